@@ -1,0 +1,14 @@
+// The C entry points of the Roman numeral reader; the scanner is in roman.hpp.
+#include "romtol.h"
+
+#include "roman.hpp"
+
+long romtol(const char *nptr, char **endptr)
+{
+    return roman::detail::strto_roman<long>(nptr, endptr);
+}
+
+bool is_roman(int c)
+{
+    return roman::detail::roman_digit_value(c) != 0;
+}

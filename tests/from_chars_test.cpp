@@ -1,0 +1,154 @@
+// roman::from_chars, and the overflow rule it shares with romtol().
+#include "roman.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numeral_writer.hpp"
+
+namespace {
+
+// It runs at compile time.
+constexpr std::string_view year = "MCMXCIV and after";
+static_assert([] {
+    int value = 0;
+    const auto r = roman::from_chars(year.data(), year.data() + year.size(), value);
+    return value == 1994 && r.ec == std::errc{} && r.ptr == year.data() + 7;
+}());
+
+// Adding a digit never lowers the running value, which is what lets the
+// scanner detect overflow at the first step that does not fit.
+static_assert([] {
+    const int values[] = {1, 5, 10, 50, 100, 500, 1000};
+    for (int pending : values)
+        for (int next : values)
+            if (next > pending && next - 2 * pending < 0)
+                return false;
+    return true;
+}());
+
+template <class T>
+class from_chars_typed : public testing::Test {};
+
+using integer_types = testing::Types<char, signed char, unsigned char, short, unsigned short,
+    int, unsigned, long, unsigned long, long long, unsigned long long>;
+TYPED_TEST_SUITE(from_chars_typed, integer_types);
+
+TYPED_TEST(from_chars_typed, reads_a_numeral_that_fits)
+{
+    const std::string_view text = "CXVIIabc"; // 117 fits every type
+    TypeParam value = 0;
+    const auto r = roman::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(r.ec, std::errc{});
+    EXPECT_EQ(r.ptr, text.data() + 5);
+    EXPECT_EQ(value, TypeParam{117});
+}
+
+TYPED_TEST(from_chars_typed, the_largest_value_that_fits_and_one_more)
+{
+    using limits = std::numeric_limits<TypeParam>;
+    if constexpr (limits::max() <= 100000) {
+        const auto max = static_cast<int>(limits::max());
+        std::string text = std::string(static_cast<std::size_t>(max / 1000), 'M') +
+                           write_numeral(max % 1000, true);
+        TypeParam value = 0;
+        auto r = roman::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(r.ec, std::errc{});
+        EXPECT_EQ(value, limits::max());
+
+        text += "I;";
+        value = 7;
+        r = roman::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(r.ec, std::errc::result_out_of_range);
+        EXPECT_EQ(r.ptr, text.data() + text.size() - 1) << "past the whole run of digits";
+        EXPECT_EQ(value, TypeParam{7}) << "left alone";
+    }
+}
+
+struct range_case {
+    std::string_view text;
+    int value;
+    std::ptrdiff_t end_offset;
+};
+
+class from_chars_table : public testing::TestWithParam<range_case> {};
+
+TEST_P(from_chars_table, value_and_end)
+{
+    const range_case &c = GetParam();
+    int value = -1;
+    const auto r = roman::from_chars(c.text.data(), c.text.data() + c.text.size(), value);
+    EXPECT_EQ(r.ec, std::errc{});
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(r.ptr - c.text.data(), c.end_offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, from_chars_table, testing::Values(
+    range_case{"MCMXCIV", 1994, 7},
+    range_case{"MmXv", 2015, 4},
+    range_case{"IIX", 10, 3},
+    range_case{"VX", 5, 2},
+    range_case{"IM", 999, 2},
+    range_case{"C3PO", 100, 1},
+    range_case{{"XIV\0V", 5}, 14, 3},         // a NUL ends the digits
+    range_case{std::string_view("XIVX").substr(0, 3), 14, 3})); // the range ends them
+
+TEST(from_chars, reads_no_further_than_the_end_of_the_range)
+{
+    // No NUL after the digits: AddressSanitizer catches a read past them.
+    const std::array<char, 3> digits{'X', 'I', 'V'};
+    long value = 0;
+    const auto r = roman::from_chars(digits.data(), digits.data() + digits.size(), value);
+    EXPECT_EQ(r.ec, std::errc{});
+    EXPECT_EQ(value, 14);
+    EXPECT_EQ(r.ptr, digits.data() + digits.size());
+}
+
+TEST(from_chars, no_digit_is_an_invalid_argument)
+{
+    for (const std::string_view text : {"", " X", "\tX", "hello", "3"}) {
+        int value = 77;
+        const auto r = roman::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(r.ec, std::errc::invalid_argument) << text;
+        EXPECT_EQ(r.ptr, text.data()) << text;
+        EXPECT_EQ(value, 77) << text;
+    }
+}
+
+TEST(from_chars, agrees_with_every_canonical_numeral)
+{
+    for (int n = 1; n <= 3999; ++n) {
+        for (const bool upper : {true, false}) {
+            const std::string text = write_numeral(n, upper);
+            std::int16_t value = 0;
+            const auto r = roman::from_chars(text.data(), text.data() + text.size(), value);
+            EXPECT_EQ(r.ec, std::errc{}) << text;
+            EXPECT_EQ(value, n) << text;
+        }
+    }
+}
+
+// romtol() is this function for long; a 16-bit type shows its overflow rule
+// with 33 M instead of petabytes.
+TEST(strto_roman, overflow_gives_the_maximum_and_erange)
+{
+    const std::string text = "  " + std::string(33, 'M') + "CXL!";
+    char *end = nullptr;
+    errno = 0;
+    EXPECT_EQ(roman::detail::strto_roman<std::int16_t>(text.c_str(), &end), INT16_MAX);
+    EXPECT_EQ(errno, ERANGE);
+    EXPECT_EQ(*end, '!');
+
+    errno = 0;
+    const std::string fits = std::string(32, 'M') + "DCCLXVII"; // 32767
+    EXPECT_EQ(roman::detail::strto_roman<std::int16_t>(fits.c_str(), &end), INT16_MAX);
+    EXPECT_EQ(errno, 0);
+    EXPECT_EQ(*end, '\0');
+}
+
+} // namespace

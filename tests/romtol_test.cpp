@@ -1,0 +1,103 @@
+// romtol() and is_roman(), the C entry points of the numeral reader.
+#include "romtol.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "numeral_writer.hpp"
+
+namespace {
+
+struct conversion_case {
+    const char *input;
+    long value;
+    long end_offset;
+};
+
+class romtol_table : public testing::TestWithParam<conversion_case> {};
+
+TEST_P(romtol_table, value_and_end)
+{
+    const conversion_case &c = GetParam();
+    char *end = nullptr;
+    errno = 4711;
+    EXPECT_EQ(romtol(c.input, &end), c.value);
+    EXPECT_EQ(end - c.input, c.end_offset);
+    EXPECT_EQ(errno, 4711) << "a conversion that fits leaves errno alone";
+    EXPECT_EQ(romtol(c.input, nullptr), c.value) << "a null endptr changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, romtol_table, testing::Values(
+    conversion_case{"", 0, 0},
+    conversion_case{"   ", 0, 3},
+    conversion_case{"MCMXCIV", 1994, 7},
+    conversion_case{"mcmxciv", 1994, 7},
+    conversion_case{"MmXv", 2015, 4},
+    conversion_case{"xiv abc", 14, 3},
+    conversion_case{"  XLII", 42, 6},
+    conversion_case{"\tX", 10, 2},
+    conversion_case{"\n\v\f\r X", 10, 6},  // every white space of the "C" locale
+    conversion_case{"IIII", 4, 4},
+    conversion_case{"IIX", 10, 3},          // +1 -1 +10
+    conversion_case{"VX", 5, 2},            // -5 +10
+    conversion_case{"IM", 999, 2},
+    conversion_case{"IC", 99, 2},
+    conversion_case{"XM", 990, 2},
+    conversion_case{"IVXLCDM", 334, 7},     // the deepest fall of the running sum
+    conversion_case{"hello", 0, 0},
+    conversion_case{"  hello", 0, 2},       // the end is past the white space
+    conversion_case{"C3PO", 100, 1},
+    conversion_case{"X Y", 10, 1},
+    conversion_case{"i\x80v", 1, 1},
+    conversion_case{"\xa0X", 0, 0},         // no white space in the "C" locale
+    conversion_case{"MMMMMMMMMMMMMMMMMMMMMMMM", 24000, 24}));
+
+TEST(romtol, null_input_gives_zero_and_a_null_end)
+{
+    char sentinel = 'x';
+    char *end = &sentinel;
+    EXPECT_EQ(romtol(nullptr, &end), 0);
+    EXPECT_EQ(end, nullptr);
+    EXPECT_EQ(romtol(nullptr, nullptr), 0);
+}
+
+TEST(romtol, reads_every_canonical_numeral_back)
+{
+    for (int n = 1; n <= 3999; ++n) {
+        for (const bool upper : {true, false}) {
+            const std::string text = write_numeral(n, upper) + "!";
+            char *end = nullptr;
+            EXPECT_EQ(romtol(text.c_str(), &end), n) << text;
+            EXPECT_EQ(*end, '!') << text;
+        }
+    }
+}
+
+TEST(romtol, is_roman_accepts_exactly_the_fourteen_letters)
+{
+    const char *const letters = "ivxlcdmIVXLCDM";
+    for (int c = -128; c <= 255; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        const bool expected = byte != 0 && std::strchr(letters, byte) != nullptr;
+        EXPECT_EQ(is_roman(c), expected) << "code " << c;
+    }
+}
+
+TEST(romtol, a_byte_read_as_a_digit_is_exactly_an_is_roman_byte)
+{
+    for (int c = 1; c <= 255; ++c) {
+        if (c == ' ' || (c >= '\t' && c <= '\r'))
+            continue; // skipped as white space
+        const char text[] = {static_cast<char>(c), '\0'};
+        char *end = nullptr;
+        const long value = romtol(text, &end);
+        EXPECT_EQ(value != 0, is_roman(c)) << "code " << c;
+        EXPECT_EQ(end - text, is_roman(c) ? 1 : 0) << "code " << c;
+    }
+}
+
+} // namespace
