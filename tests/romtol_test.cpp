@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -98,6 +101,31 @@ TEST(romtol, a_byte_read_as_a_digit_is_exactly_an_is_roman_byte)
         EXPECT_EQ(value != 0, is_roman(c)) << "code " << c;
         EXPECT_EQ(end - text, is_roman(c) ? 1 : 0) << "code " << c;
     }
+}
+
+// In Turkish, tolower('I') is the dotless i (0xFD in ISO-8859-9), so
+// folding case through the locale would read XII as 10.
+TEST(romtol, digits_are_the_same_in_a_turkish_locale)
+{
+    const std::string dir = testing::TempDir() + "romtol-locales";
+    const std::string make = "mkdir -p " + dir + " && localedef -i tr_TR -f ISO-8859-9 " + dir + "/tr_TR.ISO-8859-9 2>/dev/null";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "localedef could not build tr_TR.ISO-8859-9";
+    setenv("LOCPATH", dir.c_str(), 1);
+    if (std::setlocale(LC_ALL, "tr_TR.ISO-8859-9") == nullptr)
+        GTEST_SKIP() << "tr_TR.ISO-8859-9 cannot be loaded";
+    volatile int capital_i = 'I'; // g++ folds tolower('I') as if in the "C" locale
+    const int folded = std::tolower(capital_i);
+    char *end = nullptr;
+    const long value = romtol("XII", &end);
+    const bool dotless_i_is_roman = is_roman(0xFD);
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+
+    ASSERT_EQ(folded, 0xFD) << "the locale must fold I to the dotless i";
+    EXPECT_EQ(value, 12);
+    EXPECT_EQ(*end, '\0');
+    EXPECT_FALSE(dotless_i_is_roman);
 }
 
 } // namespace
