@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#if __has_include(<stdio_ext.h>)
+#include <stdio_ext.h>
+#endif
 
 namespace {
 
@@ -19,6 +22,11 @@ int fail(const char *what, int error)
 
 int main()
 {
+#if __has_include(<stdio_ext.h>)
+    // One thread uses the streams: the lock that each call takes is waste.
+    __fsetlocking(stdin, FSETLOCKING_BYCALLER);
+    __fsetlocking(stdout, FSETLOCKING_BYCALLER);
+#endif
     const stream_failure failure = filter_lines(stdin, stdout);
     const int error = errno;
     if (failure == stream_failure::write)

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Builds the project in Release with the benchmarks and prints a table:
+romtol() against strtol() per call, roman-filter against the plain
+fgets/printf driver on two million lines, and roman-filter's peak memory.
+
+    python3 bench/run.py [--quick]
+
+--quick uses a tenth of the input and fewer repetitions."""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.join(ROOT, "build", "bench")
+QUICK = "--quick" in sys.argv[1:]
+GNU_TIME = "/usr/bin/time"
+LINES = 200_000 if QUICK else 2_000_000
+RUNS = 3 if QUICK else 9
+
+
+def build():
+    subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release",
+                    "-DROMTOL_BUILD_BENCH=ON", "-DROMTOL_BUILD_TESTS=OFF"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", BUILD, "-j", str(os.cpu_count() or 2)],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def input_file(lines):
+    """The generated input of that many lines, made once."""
+    path = os.path.join(BUILD, f"input-{lines}.txt")
+    if not os.path.exists(path):
+        with open(path + ".tmp", "wb") as out:
+            subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_input.py"),
+                            str(lines), "1"], check=True, stdout=out)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def run(program, path):
+    """Wall time in seconds and peak resident size in KiB of one run."""
+    # GNU time reports the peak of the program alone; the rusage of a child
+    # of this script would count the interpreter's memory from before exec.
+    with open(path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+        start = time.perf_counter()
+        result = subprocess.run([GNU_TIME, "-f", "%M", program], stdin=stdin, stdout=stdout,
+                                stderr=subprocess.PIPE, text=True)
+        elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        sys.exit(f"{program} failed: {result.stderr}")
+    return elapsed, int(result.stderr.split()[-1])
+
+
+def per_call_times():
+    """Median ns per call of each micro-benchmark."""
+    result = subprocess.run(
+        [os.path.join(BUILD, "bench", "romtol_bench"), "--benchmark_format=json",
+         f"--benchmark_repetitions={RUNS}", "--benchmark_report_aggregates_only=true"],
+        check=True, capture_output=True, text=True)
+    times = {}
+    for row in json.loads(result.stdout)["benchmarks"]:
+        if row.get("aggregate_name") == "median":
+            times[row["run_name"]] = row["cpu_time"]
+    return times
+
+
+def main():
+    if not os.access(GNU_TIME, os.X_OK):
+        sys.exit(f"{GNU_TIME} is missing: apt-get install time")
+    build()
+    print(f"machine: {os.cpu_count()} cores; input: {LINES} lines\n")
+
+    times = per_call_times()
+    print(f"{'per call':<36} {'ns':>8}")
+    for name, ns in times.items():
+        print(f"{name:<36} {ns:8.1f}")
+    call_ratio = times["bm_romtol/numeral_15"] / times["bm_strtol/decimal_15"]
+
+    big = input_file(LINES)
+    filter_program = os.path.join(BUILD, "roman-filter")
+    baseline_program = os.path.join(BUILD, "bench", "baseline_filter")
+    filter_times, baseline_times = [], []
+    for _ in range(RUNS):  # interleaved, so that both see the same machine
+        filter_times.append(run(filter_program, big)[0])
+        baseline_times.append(run(baseline_program, big)[0])
+    filter_best, baseline_best = min(filter_times), min(baseline_times)
+    print(f"\n{'program':<36} {'s':>8} {'lines/s':>12} {'peak KiB':>9}")
+    print(f"{'roman-filter':<36} {filter_best:8.3f} {LINES / filter_best:12.0f} "
+          f"{run(filter_program, big)[1]:9d}")
+    print(f"{'baseline (fgets + printf)':<36} {baseline_best:8.3f} {LINES / baseline_best:12.0f} "
+          f"{run(baseline_program, big)[1]:9d}")
+    speedup = baseline_best / filter_best
+
+    # The peak varies by some 100 KiB from run to run whatever the input
+    # (which pages of the C library are touched), so medians are compared.
+    small = input_file(LINES // 10)
+    peak_big = statistics.median(run(filter_program, big)[1] for _ in range(7))
+    peak_small = statistics.median(run(filter_program, small)[1] for _ in range(7))
+    memory_ratio = peak_big / peak_small
+
+    print("\nratio                                  value  goal")
+    print(f"romtol / strtol, 15 digits, per call  {call_ratio:6.2f}  <= 0.50")
+    print(f"baseline time / roman-filter time      {speedup:6.2f}  >= 2.00")
+    print(f"peak memory, {LINES} / {LINES // 10} lines   {memory_ratio:6.2f}  <= 1.10")
+    met = call_ratio <= 0.5 and speedup >= 2.0 and memory_ratio <= 1.10
+    print("\nall goals met" if met else "\nsome goal missed")
+    return 0 if met else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
