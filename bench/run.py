@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the project in Release with the benchmarks and prints a table:
 romtol() against strtol() per call, roman-filter against the plain
-fgets/printf driver on two million lines, and roman-filter's peak memory.
+fgets/printf driver on two million lines, and roman-filter's peak memory on
+two million lines against two hundred thousand, and on 100 MiB against 1 MiB.
 
     python3 bench/run.py [--quick]
 
@@ -36,6 +37,21 @@ def input_file(lines):
         with open(path + ".tmp", "wb") as out:
             subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_input.py"),
                             str(lines), "1"], check=True, stdout=out)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def sized_file(size):
+    """size bytes of the generated input, repeated as often as needed."""
+    path = os.path.join(BUILD, f"input-{size}-bytes.txt")
+    if not os.path.exists(path):
+        with open(input_file(LINES), "rb") as source:
+            block = source.read()
+        with open(path + ".tmp", "wb") as out:
+            left = size
+            while left > 0:
+                out.write(block[:left])
+                left -= min(left, len(block))
         os.replace(path + ".tmp", path)
     return path
 
@@ -100,12 +116,17 @@ def main():
     peak_big = statistics.median(run(filter_program, big)[1] for _ in range(7))
     peak_small = statistics.median(run(filter_program, small)[1] for _ in range(7))
     memory_ratio = peak_big / peak_small
+    mib = 1 << 20
+    peak_100_mib = statistics.median(run(filter_program, sized_file(100 * mib))[1] for _ in range(5))
+    peak_1_mib = statistics.median(run(filter_program, sized_file(mib))[1] for _ in range(5))
+    size_ratio = peak_100_mib / peak_1_mib
 
     print("\nratio                                  value  goal")
     print(f"romtol / strtol, 15 digits, per call  {call_ratio:6.2f}  <= 0.50")
     print(f"baseline time / roman-filter time      {speedup:6.2f}  >= 2.00")
     print(f"peak memory, {LINES} / {LINES // 10} lines   {memory_ratio:6.2f}  <= 1.10")
-    met = call_ratio <= 0.5 and speedup >= 2.0 and memory_ratio <= 1.10
+    print(f"peak memory, 100 MiB / 1 MiB of input  {size_ratio:6.2f}  <= 1.10")
+    met = call_ratio <= 0.5 and speedup >= 2.0 and memory_ratio <= 1.10 and size_ratio <= 1.10
     print("\nall goals met" if met else "\nsome goal missed")
     return 0 if met else 1
 
