@@ -7,6 +7,13 @@
 #include <stdbool.h>
 #endif
 
+/* The library's only exported names, when it is built as a shared one. */
+#if defined(__GNUC__)
+#define ROMTOL_API __attribute__((visibility("default")))
+#else
+#define ROMTOL_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -25,12 +32,12 @@ extern "C" {
  * *endptr past every digit; otherwise errno is left as it was. No state is
  * kept and nothing is allocated: the function is safe to call from several
  * threads. */
-long romtol(const char *nptr, char **endptr);
+ROMTOL_API long romtol(const char *nptr, char **endptr);
 
 /* True exactly when c is one of the fourteen digit letters i v x l c d m and
  * I V X L C D M, in any locale. c is a char converted to int or an unsigned
  * char value: only its low eight bits count. */
-bool is_roman(int c);
+ROMTOL_API bool is_roman(int c);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# run.sh BUILD_DIR SOURCE_DIR C_COMPILER CXX_COMPILER
+# Installs BUILD_DIR into a temporary prefix, then builds and runs a C
+# program through pkg-config, a C++ one through find_package(romtol), and a
+# C++ one that takes the source tree with add_subdirectory().
+set -eu
+build=$1 source=$2 cc=$3 cxx=$4
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" > /dev/null
+pc_file=$(find "$prefix" -name romtol.pc)
+export LD_LIBRARY_PATH="$(dirname "$(dirname "$pc_file")")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+
+echo "pkg-config and C:"
+flags=$(PKG_CONFIG_PATH=$(dirname "$pc_file") pkg-config --cflags --libs romtol)
+"$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror "$here/consumer.c" $flags -o "$work/c_consumer"
+"$work/c_consumer"
+
+echo "find_package and C++:"
+cmake -S "$here/find_package" -B "$work/find_package" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_CXX_COMPILER="$cxx" > /dev/null
+cmake --build "$work/find_package" > /dev/null
+"$work/find_package/consumer"
+
+echo "add_subdirectory and C++:"
+cmake -S "$here/add_subdirectory" -B "$work/add_subdirectory" -DROMTOL_SOURCE_DIR="$source" \
+    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" > /dev/null
+cmake --build "$work/add_subdirectory" > /dev/null
+"$work/add_subdirectory/consumer"
