@@ -2,6 +2,8 @@
 // against the report written out plainly, with snprintf().
 #include "filter_lines.hpp"
 
+#include "oracle.hpp"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -11,40 +13,16 @@
 
 namespace {
 
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
-
-long letter_value(char c)
-{
-    switch (c) {
-    case 'i': case 'I': return 1;
-    case 'v': case 'V': return 5;
-    case 'x': case 'X': return 10;
-    case 'l': case 'L': return 50;
-    case 'c': case 'C': return 100;
-    case 'd': case 'D': return 500;
-    case 'm': case 'M': return 1000;
-    default: return 0;
-    }
-}
-
 // The report on one line (a C string of at most 24 bytes).
 std::string report(const char *line)
 {
     const char *p = line;
     while (std::isspace(static_cast<unsigned char>(*p)))
         ++p;
-    long total = 0;
-    for (; letter_value(*p) != 0; ++p)
-        total += letter_value(p[1]) > letter_value(*p) ? -letter_value(*p) : letter_value(*p);
+    const char *rest = end_of_digits(p);
     char text[128];
     const int size = std::snprintf(text, sizeof text, "romtol():  %s -> %ld\tRemainder = [%s]\n",
-                                   line, total, p);
+                                   line, evaluate(p, rest), rest);
     return std::string(text, static_cast<std::size_t>(size));
 }
 

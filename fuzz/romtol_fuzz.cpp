@@ -3,48 +3,16 @@
 #include "roman.hpp"
 #include "romtol.h"
 
+#include "oracle.hpp"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
-
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
-
-// The value of a letter, written out apart from the module's tables.
-long letter_value(char c)
-{
-    switch (c) {
-    case 'i': case 'I': return 1;
-    case 'v': case 'V': return 5;
-    case 'x': case 'X': return 10;
-    case 'l': case 'L': return 50;
-    case 'c': case 'C': return 100;
-    case 'd': case 'D': return 500;
-    case 'm': case 'M': return 1000;
-    default: return 0;
-    }
-}
-
-// Each digit negative when the next is strictly greater, positive otherwise.
-long evaluate(const char *first, const char *last)
-{
-    long total = 0;
-    for (const char *p = first; p != last; ++p) {
-        const long value = letter_value(*p);
-        total += p + 1 != last && letter_value(p[1]) > value ? -value : value;
-    }
-    return total;
-}
 
 template <class T>
 void check_narrow(const char *first, const char *last, long value)
