@@ -60,10 +60,12 @@ def run(program, path):
     """Wall time in seconds and peak resident size in KiB of one run."""
     # GNU time reports the peak of the program alone; the rusage of a child
     # of this script would count the interpreter's memory from before exec.
+    # Without address randomisation (setarch -R) the peak is the same from
+    # run to run; with it, it wanders by some 100 KiB.
     with open(path, "rb") as stdin, open(os.devnull, "wb") as stdout:
         start = time.perf_counter()
-        result = subprocess.run([GNU_TIME, "-f", "%M", program], stdin=stdin, stdout=stdout,
-                                stderr=subprocess.PIPE, text=True)
+        result = subprocess.run(["setarch", "-R", GNU_TIME, "-f", "%M", program], stdin=stdin,
+                                stdout=stdout, stderr=subprocess.PIPE, text=True)
         elapsed = time.perf_counter() - start
     if result.returncode != 0:
         sys.exit(f"{program} failed: {result.stderr}")
@@ -71,15 +73,17 @@ def run(program, path):
 
 
 def per_call_times():
-    """Median ns per call of each micro-benchmark."""
+    """The best ns per call of each micro-benchmark over its repetitions,
+    run in random order: noise from the rest of the machine only adds."""
     result = subprocess.run(
         [os.path.join(BUILD, "bench", "romtol_bench"), "--benchmark_format=json",
-         f"--benchmark_repetitions={RUNS}", "--benchmark_report_aggregates_only=true"],
+         f"--benchmark_repetitions={RUNS}", "--benchmark_enable_random_interleaving=true"],
         check=True, capture_output=True, text=True)
     times = {}
     for row in json.loads(result.stdout)["benchmarks"]:
-        if row.get("aggregate_name") == "median":
-            times[row["run_name"]] = row["cpu_time"]
+        if row.get("run_type") == "iteration":
+            name = row["run_name"]
+            times[name] = min(times.get(name, row["cpu_time"]), row["cpu_time"])
     return times
 
 
@@ -91,7 +95,7 @@ def main():
 
     times = per_call_times()
     print(f"{'per call':<36} {'ns':>8}")
-    for name, ns in times.items():
+    for name, ns in sorted(times.items()):
         print(f"{name:<36} {ns:8.1f}")
     call_ratio = times["bm_romtol/numeral_15"] / times["bm_strtol/decimal_15"]
 
@@ -110,8 +114,7 @@ def main():
           f"{run(baseline_program, big)[1]:9d}")
     speedup = baseline_best / filter_best
 
-    # The peak varies by some 100 KiB from run to run whatever the input
-    # (which pages of the C library are touched), so medians are compared.
+    # Medians, in case the machine adds noise all the same.
     small = input_file(LINES // 10)
     peak_big = statistics.median(run(filter_program, big)[1] for _ in range(7))
     peak_small = statistics.median(run(filter_program, small)[1] for _ in range(7))
