@@ -72,6 +72,11 @@ def run(program, path):
     return elapsed, int(result.stderr.split()[-1])
 
 
+def median_peak(runs):
+    """The median peak resident size of (time, peak) runs."""
+    return statistics.median(peak for _, peak in runs)
+
+
 def per_call_times():
     """The best ns per call of each micro-benchmark over its repetitions,
     run in random order: noise from the rest of the machine only adds."""
@@ -102,27 +107,25 @@ def main():
     big = input_file(LINES)
     filter_program = os.path.join(BUILD, "roman-filter")
     baseline_program = os.path.join(BUILD, "bench", "baseline_filter")
-    filter_times, baseline_times = [], []
+    filter_runs, baseline_runs = [], []
     for _ in range(RUNS):  # interleaved, so that both see the same machine
-        filter_times.append(run(filter_program, big)[0])
-        baseline_times.append(run(baseline_program, big)[0])
-    filter_best, baseline_best = min(filter_times), min(baseline_times)
+        filter_runs.append(run(filter_program, big))
+        baseline_runs.append(run(baseline_program, big))
+    # The best time, and the median peak in case the machine adds noise.
+    filter_best, peak_big = min(t for t, _ in filter_runs), median_peak(filter_runs)
+    baseline_best, baseline_peak = min(t for t, _ in baseline_runs), median_peak(baseline_runs)
     print(f"\n{'program':<36} {'s':>8} {'lines/s':>12} {'peak KiB':>9}")
-    print(f"{'roman-filter':<36} {filter_best:8.3f} {LINES / filter_best:12.0f} "
-          f"{run(filter_program, big)[1]:9d}")
+    print(f"{'roman-filter':<36} {filter_best:8.3f} {LINES / filter_best:12.0f} {peak_big:9.0f}")
     print(f"{'baseline (fgets + printf)':<36} {baseline_best:8.3f} {LINES / baseline_best:12.0f} "
-          f"{run(baseline_program, big)[1]:9d}")
+          f"{baseline_peak:9.0f}")
     speedup = baseline_best / filter_best
 
-    # Medians, in case the machine adds noise all the same.
-    small = input_file(LINES // 10)
-    peak_big = statistics.median(run(filter_program, big)[1] for _ in range(7))
-    peak_small = statistics.median(run(filter_program, small)[1] for _ in range(7))
-    memory_ratio = peak_big / peak_small
+    def filter_peak(path):
+        return median_peak([run(filter_program, path) for _ in range(5)])
+
+    memory_ratio = peak_big / filter_peak(input_file(LINES // 10))
     mib = 1 << 20
-    peak_100_mib = statistics.median(run(filter_program, sized_file(100 * mib))[1] for _ in range(5))
-    peak_1_mib = statistics.median(run(filter_program, sized_file(mib))[1] for _ in range(5))
-    size_ratio = peak_100_mib / peak_1_mib
+    size_ratio = filter_peak(sized_file(100 * mib)) / filter_peak(sized_file(mib))
 
     print("\nratio                                  value  goal")
     print(f"romtol / strtol, 15 digits, per call  {call_ratio:6.2f}  <= 0.50")
