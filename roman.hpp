@@ -1,7 +1,9 @@
-// Roman numerals for C++: roman::from_chars, in the manner of std::from_chars.
+// Roman numerals for C++: reading (lenient and strict), writing, and numerals
+// at compile time, in the manner of std::from_chars and std::to_chars.
 //
 // The scanner in roman::detail is also the core of romtol() (romtol.h), so the
-// C and C++ entry points read numerals by one and the same rule.
+// C and C++ entry points read numerals by one and the same rule. Everything
+// here is constexpr and noexcept, and nothing allocates.
 #ifndef ROMAN_HPP
 #define ROMAN_HPP
 
@@ -9,15 +11,47 @@
 #include <cerrno>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace roman {
+
+// The case in which to_chars() writes a numeral.
+enum class letter_case { upper, lower };
+
+// How from_chars() reads a numeral: lenient takes any run of digit letters
+// (IIII is 4, IIX is 10), strict only the canonical spelling that to_chars()
+// writes (in either case).
+enum class form { lenient, strict };
+
 namespace detail {
+
+// The tables below have one entry for each of the 256 values of a byte.
+static_assert(CHAR_BIT == 8, "the digit tables assume 8-bit bytes");
+
+// Where the strict reading stands in a numeral. 0 is a numeral that cannot be
+// canonical, whatever follows; every other state is a canonical numeral, or
+// nothing yet. Each of the decades of units, tens and hundreds has six
+// states, after: one 1 (I), two 1s (II), a 5 (V), a 5 and one 1 (VI), a 5
+// and two 1s (VII), and a finished decade (III, IV, VIII, IX), which only a
+// lower decade may follow.
+inline constexpr unsigned strict_malformed = 0;
+inline constexpr unsigned strict_start = 1;
+inline constexpr unsigned strict_thousands = 2; // M, MM, ...: any number of them
+inline constexpr unsigned strict_states = 3 + 3 * 6;
+enum decade_state : unsigned { one_1, two_1s, five, five_1, five_2s, finished };
+
+constexpr unsigned strict_state(unsigned decade, decade_state s)
+{
+    return 3 + 6 * decade + s;
+}
 
 // Tables of the Roman digits, built at compile time. Only the seven ASCII
 // letters, in either case, are digits, whatever the locale: folding case
@@ -27,12 +61,49 @@ struct digit_tables {
     std::array<unsigned short, 256> value{};
     // The rank of every byte as a digit, 1 (I) to 7 (M), 0 for none.
     std::array<unsigned char, 256> rank{};
+    // The lower-case letter of each rank, 1 to 7.
+    std::array<char, 8> letter{};
     // step[8 * pending + rank]: how much the value of the digits read so far
     // grows when a digit of this rank follows one of the pending rank (0
     // for none yet). The pending digit counts negative when the new one is
     // greater, so the step is then the new digit less twice the pending one.
     std::array<unsigned short, 64> step{};
+    // strict[8 * state + rank]: the strict reading's state after a digit of
+    // this rank.
+    std::array<unsigned char, 8 * strict_states> strict{};
 };
+
+// The decade of a rank: I V X are the units (1, 5, 10), X L C the tens, C D M
+// the hundreds; M alone makes the thousands.
+consteval unsigned strict_next(unsigned state, unsigned rank)
+{
+    if (state == strict_malformed)
+        return strict_malformed;
+    if (rank == 7 && (state == strict_start || state == strict_thousands))
+        return strict_thousands;
+    unsigned decade = 3; // above every decade: any may follow
+    if (state != strict_start && state != strict_thousands) {
+        decade = (state - 3) / 6;
+        const auto s = static_cast<decade_state>((state - 3) % 6);
+        const unsigned one = 2 * decade + 1, fifth = one + 1, ten = one + 2;
+        if (rank == one) {
+            switch (s) {
+            case one_1: return strict_state(decade, two_1s);
+            case five: return strict_state(decade, five_1);
+            case five_1: return strict_state(decade, five_2s);
+            case two_1s: case five_2s: return strict_state(decade, finished);
+            case finished: return strict_malformed;
+            }
+        }
+        if ((rank == fifth || rank == ten) && s == one_1)
+            return strict_state(decade, finished); // IV, IX
+    }
+    // A lower decade starts, with its 1 or its 5.
+    const unsigned lower = (rank - 1) / 2;
+    if (rank <= 6 && lower < decade)
+        return strict_state(lower, rank % 2 == 1 ? one_1 : five);
+    return strict_malformed;
+}
 
 consteval digit_tables make_digit_tables()
 {
@@ -44,23 +115,46 @@ consteval digit_tables make_digit_tables()
         const auto upper = static_cast<unsigned char>(lower - ('a' - 'A'));
         t.value[lower] = t.value[upper] = roman_values[i];
         t.rank[lower] = t.rank[upper] = static_cast<unsigned char>(i + 1);
+        t.letter[i + 1] = roman_digits[i];
     }
     for (std::size_t pending = 0; pending <= 7; ++pending) {
         for (std::size_t rank = 1; rank <= 7; ++rank) {
             const int value = roman_values[rank - 1];
             const int before = pending == 0 ? 0 : roman_values[pending - 1];
             const int step = rank > pending ? value - 2 * before : value;
-            // The value never falls (the least step is X after V: 10 - 2*5),
-            // which is what lets the scanner see overflow at its first step.
-            if (step < 0)
-                throw "a step that lowers the value";
             t.step[8 * pending + rank] = static_cast<unsigned short>(step);
         }
     }
+    for (unsigned state = 0; state < strict_states; ++state)
+        for (unsigned rank = 1; rank <= 7; ++rank)
+            t.strict[8 * state + rank] = static_cast<unsigned char>(strict_next(state, rank));
     return t;
 }
 
 inline constexpr digit_tables digits = make_digit_tables();
+
+// The value never falls as digits are read (the least step is X after V:
+// 10 - 2*5), which is what lets the scanner see overflow at its first step.
+// The decades of the strict reading need each rank to be worth 5 or 2 times
+// the one below, in turn.
+static_assert([] {
+    for (unsigned rank = 1; rank <= 7; ++rank) {
+        for (unsigned pending = 0; pending <= 7; ++pending) {
+            const int value = digits.value[static_cast<unsigned char>(digits.letter[rank])];
+            const int before =
+                pending == 0 ? 0 : digits.value[static_cast<unsigned char>(digits.letter[pending])];
+            if (rank > pending && value < 2 * before)
+                return false;
+        }
+        if (rank > 1) {
+            const int value = digits.value[static_cast<unsigned char>(digits.letter[rank])];
+            const int below = digits.value[static_cast<unsigned char>(digits.letter[rank - 1])];
+            if (value != below * (rank % 2 == 0 ? 5 : 2))
+                return false;
+        }
+    }
+    return true;
+}());
 
 // Only the low eight bits of c count, so a negative char and its unsigned
 // char value give the same answer.
@@ -74,14 +168,17 @@ struct scan_result {
     const char *ptr;   // first byte not consumed
     T value;           // value of the digits consumed, when it fits in T
     bool out_of_range; // the value does not fit in T
+    bool malformed;    // strict only: not canonical; ptr is then where that showed
 };
 
 // Reads the run of digits that starts at first and ends at last or at the
 // first byte that is no digit (NUL included). Each digit counts negative when
 // the digit after it is strictly greater, positive otherwise. The total is the
 // value of the digits read so far: it never falls, so the first step that
-// does not fit in T is the overflow.
-template <class T, class Sentinel>
+// does not fit in T is the overflow. The strict scan also follows the digits
+// through the states of a canonical numeral and stops at the first digit that
+// no canonical numeral could have there.
+template <class T, bool strict = false, class Sentinel>
 constexpr scan_result<T> scan(const char *first, Sentinel last) noexcept
 {
     constexpr T max = std::numeric_limits<T>::max();
@@ -91,12 +188,18 @@ constexpr scan_result<T> scan(const char *first, Sentinel last) noexcept
     constexpr T safe_limit = has_safe_range ? static_cast<T>(max - 1000) : T{0};
     T total = 0;
     unsigned pending = 0;
+    unsigned state = strict_start;
     bool out_of_range = false;
     const char *p = first;
     for (; p != last; ++p) {
         const unsigned rank = digits.rank[static_cast<unsigned char>(*p)];
         if (rank == 0)
             break;
+        if constexpr (strict) {
+            state = digits.strict[8 * state + rank];
+            if (state == strict_malformed)
+                return {p, total, out_of_range, true};
+        }
         const unsigned step = digits.step[8 * pending + rank];
         if (has_safe_range && total <= safe_limit) [[likely]]
             total = static_cast<T>(total + step);
@@ -106,7 +209,7 @@ constexpr scan_result<T> scan(const char *first, Sentinel last) noexcept
             total = static_cast<T>(total + step);
         pending = rank;
     }
-    return {p, total, out_of_range};
+    return {p, total, out_of_range, false};
 }
 
 // romtol() for any integer type: what does not fit gives the type's maximum
@@ -135,33 +238,207 @@ T strto_roman(const char *nptr, char **endptr) noexcept
 }
 
 template <class T>
-concept from_chars_integer =
-    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, wchar_t> &&
-    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+concept character_type = std::same_as<T, wchar_t> || std::same_as<T, char16_t> ||
+                         std::same_as<T, char32_t>
+#ifdef __cpp_char8_t
+                         || std::same_as<T, char8_t>
+#endif
+    ;
+
+template <class T>
+concept integer = std::integral<T> && !std::same_as<T, bool> && !character_type<T>;
+
+// The canonical numerals of 0 to 999, in upper case: the hundreds, the tens
+// and the units, each written with the 1, the 5 and the 10 of its decade.
+struct short_numeral {
+    std::array<char, 15> letters; // DCCCLXXXVIII, the longest, has 12
+    unsigned char length;         // and 16 bytes in all, a shift to index
+};
+
+consteval std::array<short_numeral, 1000> make_short_numerals()
+{
+    // How a decade writes each digit: 1 for its one, 5 for its five, T for
+    // its ten.
+    constexpr const char *decade_forms[10] = {"",   "1",  "11",  "111",  "15",
+                                              "5",  "51", "511", "5111", "1T"};
+    std::array<short_numeral, 1000> numerals{};
+    for (unsigned n = 0; n < 1000; ++n) {
+        short_numeral &numeral = numerals[n];
+        numeral.length = 0;
+        const unsigned places[3] = {n / 100, n / 10 % 10, n % 10};
+        for (unsigned i = 0; i < 3; ++i) {
+            const unsigned one = 2 * (2 - i) + 1; // the rank of the decade's 1
+            for (const char *f = decade_forms[places[i]]; *f != '\0'; ++f) {
+                const unsigned rank = *f == '1' ? one : *f == '5' ? one + 1 : one + 2;
+                numeral.letters[numeral.length++] =
+                    static_cast<char>(digits.letter[rank] - ('a' - 'A'));
+            }
+        }
+    }
+    return numerals;
+}
+
+inline constexpr std::array<short_numeral, 1000> short_numerals = make_short_numerals();
+
+inline constexpr char upper_m = static_cast<char>(digits.letter[7] - ('a' - 'A'));
+
+// Writes count letters M, then the letters of a short numeral, each ORed with
+// fold (0, or the bit that makes an ASCII letter lower case), and returns the
+// end. Only those bytes are written: at run time in a few fixed moves, which
+// read no further than the short numeral's 15 letters.
+constexpr char *write_numeral(char *out, std::uintmax_t count, const short_numeral &numeral,
+                              char fold) noexcept
+{
+    const char m = static_cast<char>(upper_m | fold);
+    const std::size_t size = numeral.length;
+    const char *from = numeral.letters.data();
+    if (std::is_constant_evaluated()) {
+        for (; count > 0; --count)
+            *out++ = m;
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = static_cast<char>(from[i] | fold);
+        return out + size;
+    }
+    // Up to 3999, at most three M, in fixed moves; beyond that, memset().
+    if (count > 0 && count <= 3) {
+        out[0] = m;
+        out[count / 2] = m;
+        out[count - 1] = m;
+    } else if (count > 3) {
+        std::memset(out, m, static_cast<std::size_t>(count));
+    }
+    out += count;
+    const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
+    const auto move = [fold8](char *to, const char *source, std::size_t width) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, source, width);
+        bytes |= fold8;
+        std::memcpy(to, &bytes, width);
+    };
+    if (size >= 8) { // two moves of 8, overlapping
+        move(out, from, 8);
+        move(out + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        move(out, from, 4);
+        move(out + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+        out[0] = static_cast<char>(from[0] | fold);
+        out[size / 2] = static_cast<char>(from[size / 2] | fold);
+        out[size - 1] = static_cast<char>(from[size - 1] | fold);
+    }
+    return out + size;
+}
 
 } // namespace detail
 
-// Reads the Roman numeral at the start of [first, last) into value: the
-// letters I V X L C D M in either case, each counted negative when the letter
-// after it is strictly greater and positive otherwise (MCMXCIV is 1994, IIX
-// is 10; the form is not checked). White space is not skipped, and the range
-// need not be NUL-terminated.
-//
-// Returns {end of the digits, errc{}} and stores the value; with no digit at
-// first, {first, errc::invalid_argument}; when the value does not fit in T,
-// {end of the digits, errc::result_out_of_range}. On error value is left
-// alone. Never throws, never allocates, and runs at compile time too.
-template <detail::from_chars_integer T>
-constexpr std::from_chars_result from_chars(const char *first, const char *last, T &value) noexcept
+// The longest numeral of the values 1 to 3999: MMMDCCCLXXXVIII (3888).
+inline constexpr std::size_t max_length_to_3999 = 15;
+
+// The number of letters of the numeral that to_chars() writes for value, 0
+// for a value below 1 (which has none). Large values are mostly M: a value
+// of n thousands takes n letters or more, so check the length before writing
+// the numeral of a value that a user gave.
+template <detail::integer T>
+constexpr std::uintmax_t numeral_length(T value) noexcept
 {
-    const detail::scan_result<T> r = detail::scan<T>(first, last);
-    if (r.ptr == first)
+    if (value <= 0)
+        return 0;
+    const auto v = static_cast<std::make_unsigned_t<T>>(value);
+    return v / 1000u + detail::short_numerals[v % 1000u].length;
+}
+
+static_assert(numeral_length(3888) == max_length_to_3999);
+
+// Writes the canonical numeral of value at first: value / 1000 letters M,
+// then the hundreds, the tens and the units each in its usual form (C, CC,
+// CCC, CD, D, DC, DCC, DCCC, CM, and alike with X, L, C and with I, V, X), so
+// 1994 is MCMXCIV, 4000 MMMM. from_chars() reads back the same value in both
+// forms.
+//
+// Returns {end of the numeral, errc{}}; for a value below 1, which has no
+// numeral, {first, errc::invalid_argument}; when [first, last) is too short,
+// {last, errc::value_too_large}. Only the numeral's own bytes are written,
+// and nothing on error.
+template <detail::integer T>
+constexpr std::to_chars_result to_chars(char *first, char *last, T value,
+                                        letter_case c = letter_case::upper) noexcept
+{
+    if (value <= 0)
+        return {first, std::errc::invalid_argument};
+    const auto v = static_cast<std::make_unsigned_t<T>>(value);
+    const std::uintmax_t thousands = v / 1000u;
+    const detail::short_numeral &rest = detail::short_numerals[v % 1000u];
+    const std::uintmax_t length = thousands + rest.length;
+    if (length > static_cast<std::uintmax_t>(last - first))
+        return {last, std::errc::value_too_large};
+    // Letters differ from their lower case in one bit, so the case is an OR.
+    const char fold = c == letter_case::lower ? 'a' - 'A' : 0;
+    return {detail::write_numeral(first, thousands, rest, fold), std::errc{}};
+}
+
+// Reads the Roman numeral at the start of [first, last) into value: the
+// whole run of the letters I V X L C D M, in either case, at first. White
+// space is not skipped, and the range need not be NUL-terminated.
+//
+// form::lenient (the default) values any run: each letter counts negative
+// when the letter after it is strictly greater and positive otherwise
+// (MCMXCIV is 1994, IIX is 10). form::strict takes the run only when it is
+// spelled as to_chars() spells its value (MCMXCIV, mmxxvi, MMMM; not IIII,
+// IIX, IM or IVX): a run that is not is {first, errc::invalid_argument}, and
+// is never read as a shorter numeral.
+//
+// Returns {end of the run, errc{}} and stores the value; with no digit at
+// first, {first, errc::invalid_argument}; when the value does not fit in T,
+// {end of the run, errc::result_out_of_range}. On error value is left alone.
+template <detail::integer T>
+constexpr std::from_chars_result from_chars(const char *first, const char *last, T &value,
+                                            form f = form::lenient) noexcept
+{
+    const detail::scan_result<T> r = f == form::strict ? detail::scan<T, true>(first, last)
+                                                       : detail::scan<T, false>(first, last);
+    if (r.ptr == first || r.malformed)
         return {first, std::errc::invalid_argument};
     if (r.out_of_range)
         return {r.ptr, std::errc::result_out_of_range};
     value = r.value;
     return {r.ptr, std::errc{}};
 }
+
+namespace detail {
+
+// Never defined, and not constexpr: a numeral literal that calls one of
+// these fails to compile, and the compiler's message names the fault.
+void roman_literal_is_empty();
+void roman_literal_does_not_start_with_a_numeral();
+void roman_literal_is_not_a_canonical_numeral();
+void roman_literal_has_text_after_the_numeral();
+void roman_literal_is_too_large_for_int();
+
+} // namespace detail
+
+namespace literals {
+
+// "MCMXCIV"_roman is the int 1994, at compile time. Only a canonical numeral
+// with nothing after it compiles.
+consteval int operator""_roman(const char *text, std::size_t size)
+{
+    if (size == 0)
+        detail::roman_literal_is_empty();
+    int value = 0;
+    const std::from_chars_result r = from_chars(text, text + size, value, form::strict);
+    if (r.ec == std::errc::invalid_argument) {
+        if (detail::roman_digit_value(text[0]) == 0)
+            detail::roman_literal_does_not_start_with_a_numeral();
+        detail::roman_literal_is_not_a_canonical_numeral();
+    }
+    if (r.ec == std::errc::result_out_of_range)
+        detail::roman_literal_is_too_large_for_int();
+    if (r.ptr != text + size)
+        detail::roman_literal_has_text_after_the_numeral();
+    return value;
+}
+
+} // namespace literals
 
 } // namespace roman
 

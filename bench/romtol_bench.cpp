@@ -1,12 +1,17 @@
-// romtol() against strtol() and roman::from_chars, per call.
+// romtol() against strtol() and roman::from_chars, per call; roman::to_chars
+// against std::to_chars, and the strict reading against the lenient one, over
+// the values 1 to 3999 in turn.
 #include "roman.hpp"
 #include "romtol.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,67 @@ void bm_from_chars(benchmark::State &state, const char *text)
 
 const std::string long_numeral = std::string(200, 'M') + "CMXCIX";
 
+constexpr int first_value = 1, last_value = 3999;
+
+int next_value(int v)
+{
+    return v == last_value ? first_value : v + 1;
+}
+
+void bm_roman_to_chars(benchmark::State &state, roman::letter_case c)
+{
+    char text[roman::max_length_to_3999];
+    int v = first_value;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v);
+        const auto r = roman::to_chars(text, text + sizeof text, v, c);
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+        v = next_value(v);
+    }
+}
+
+void bm_std_to_chars(benchmark::State &state)
+{
+    char text[4];
+    int v = first_value;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v);
+        const auto r = std::to_chars(text, text + sizeof text, v);
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+        v = next_value(v);
+    }
+}
+
+// The canonical numerals of 1 to 3999, one after the other.
+const std::vector<std::string> &canonical_numerals()
+{
+    static const std::vector<std::string> numerals = [] {
+        std::vector<std::string> all;
+        for (int v = first_value; v <= last_value; ++v) {
+            char text[roman::max_length_to_3999];
+            all.emplace_back(text, roman::to_chars(text, text + sizeof text, v).ptr);
+        }
+        return all;
+    }();
+    return numerals;
+}
+
+void bm_from_chars_form(benchmark::State &state, roman::form f)
+{
+    const std::vector<std::string> &numerals = canonical_numerals();
+    std::size_t i = 0;
+    int value = 0;
+    for (auto _ : state) {
+        const std::string &text = numerals[i];
+        const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, f);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(value);
+        i = i + 1 == numerals.size() ? 0 : i + 1;
+    }
+}
+
 } // namespace
 
 // The pair that the speed goal compares: 15 Roman digits against 15 decimal ones.
@@ -62,5 +128,12 @@ BENCHMARK_CAPTURE(bm_romtol, long_numeral, long_numeral.c_str());
 BENCHMARK_CAPTURE(bm_from_chars, long_numeral, long_numeral.c_str());
 
 BENCHMARK_CAPTURE(bm_romtol, no_numeral, "hello");
+
+// The pairs of the writing and strict-reading goals.
+BENCHMARK_CAPTURE(bm_roman_to_chars, upper_1_to_3999, roman::letter_case::upper);
+BENCHMARK_CAPTURE(bm_roman_to_chars, lower_1_to_3999, roman::letter_case::lower);
+BENCHMARK(bm_std_to_chars)->Name("bm_std_to_chars/1_to_3999");
+BENCHMARK_CAPTURE(bm_from_chars_form, strict_1_to_3999, roman::form::strict);
+BENCHMARK_CAPTURE(bm_from_chars_form, lenient_1_to_3999, roman::form::lenient);
 
 BENCHMARK_MAIN();

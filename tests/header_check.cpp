@@ -1,0 +1,17 @@
+// Both headers of the library, built with the flags that a user's project
+// may have: no exceptions, no RTTI, no char8_t, a later standard.
+#include "roman.hpp"
+#include "romtol.h"
+
+using namespace roman::literals;
+
+static_assert("MCMXCIV"_roman == 1994);
+
+int header_check(const char *text, char *out, std::size_t size)
+{
+    int value = 0;
+    const auto read = roman::from_chars(text, text + 8, value, roman::form::strict);
+    const auto written = roman::to_chars(out, out + size, value, roman::letter_case::lower);
+    return read.ec == std::errc{} && written.ec == std::errc{} && is_roman(*text) ? value
+                                                                                    : static_cast<int>(romtol(text, nullptr));
+}

@@ -1,0 +1,192 @@
+// The strict reading of roman::from_chars, and round trips through
+// roman::to_chars and both readings.
+#include "roman.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string write(long long value, roman::letter_case c = roman::letter_case::upper)
+{
+    std::string text(roman::numeral_length(value), '#');
+    const auto r = roman::to_chars(text.data(), text.data() + text.size(), value, c);
+    EXPECT_EQ(r.ec, std::errc{}) << value;
+    EXPECT_EQ(r.ptr, text.data() + text.size()) << value;
+    return text;
+}
+
+struct strict_case {
+    std::string_view text;
+    int value; // 0: rejected
+};
+
+class strict_table : public testing::TestWithParam<strict_case> {};
+
+TEST_P(strict_table, accepts_only_the_canonical_spelling)
+{
+    const strict_case &c = GetParam();
+    int value = -1;
+    const auto r = roman::from_chars(c.text.data(), c.text.data() + c.text.size(), value, roman::form::strict);
+    if (c.value == 0) {
+        EXPECT_EQ(r.ec, std::errc::invalid_argument);
+        EXPECT_EQ(r.ptr, c.text.data()) << "never read as a shorter numeral";
+        EXPECT_EQ(value, -1) << "left alone";
+    } else {
+        EXPECT_EQ(r.ec, std::errc{});
+        EXPECT_EQ(value, c.value);
+        const std::size_t run = c.text.find_first_not_of("IVXLCDMivxlcdm");
+        EXPECT_EQ(r.ptr, c.text.data() + (run == c.text.npos ? c.text.size() : run));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, strict_table, testing::Values(
+    strict_case{"MCMXCIV", 1994},
+    strict_case{"mcmxciv", 1994},
+    strict_case{"mCmXcIv", 1994},
+    strict_case{"MMMM", 4000},
+    strict_case{"MMMMCMXCIX", 4999},
+    strict_case{"XIV apples", 14},   // the run ends at the blank
+    strict_case{"MMXXVI;", 2026},
+    strict_case{"IIII", 0},
+    strict_case{"IIX", 0},
+    strict_case{"VX", 0},
+    strict_case{"IM", 0},
+    strict_case{"IC", 0},
+    strict_case{"XM", 0},
+    strict_case{"IVX", 0},
+    strict_case{"MIM", 0},
+    strict_case{"VV", 0},
+    strict_case{"LL", 0},
+    strict_case{"DD", 0},
+    strict_case{"CMC", 0},
+    strict_case{"IIIIabc", 0},       // not read as III
+    strict_case{"XIIII", 0},
+    strict_case{"", 0},
+    strict_case{" X", 0}));          // no white space skipped
+
+// Every string of one to six letters of IVXLCDM: the strict reading accepts
+// exactly the numerals that to_chars writes, with their values.
+TEST(strict, accepts_exactly_what_to_chars_writes)
+{
+    std::map<std::string, int> written;
+    for (int v = 1; v <= 6000; ++v) { // 6000, MMMMMM, is the last with six letters
+        const std::string numeral = write(v);
+        if (numeral.size() <= 6)
+            written.emplace(numeral, v);
+    }
+    constexpr std::string_view letters = "IVXLCDM";
+    std::size_t accepted = 0;
+    std::string text;
+    for (std::size_t length = 1; length <= 6; ++length) {
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < length; ++i)
+            count *= letters.size();
+        for (std::size_t code = 0; code < count; ++code) {
+            text.clear();
+            for (std::size_t rest = code, i = 0; i < length; ++i, rest /= letters.size())
+                text += letters[rest % letters.size()];
+            int value = 0;
+            const auto r = roman::from_chars(text.data(), text.data() + text.size(), value,
+                                             roman::form::strict);
+            const auto found = written.find(text);
+            if (found == written.end()) {
+                ASSERT_EQ(r.ec, std::errc::invalid_argument) << text;
+                ASSERT_EQ(r.ptr, text.data()) << text;
+            } else {
+                ++accepted;
+                ASSERT_EQ(r.ec, std::errc{}) << text;
+                ASSERT_EQ(r.ptr, text.data() + text.size()) << text;
+                ASSERT_EQ(value, found->second) << text;
+            }
+        }
+    }
+    EXPECT_EQ(accepted, written.size());
+}
+
+// Case does not matter: every string of one to four of the fourteen letters
+// is accepted exactly when its upper-case spelling is.
+TEST(strict, either_case_in_any_mix)
+{
+    constexpr std::string_view letters = "IVXLCDMivxlcdm";
+    std::string text, upper;
+    for (std::size_t length = 1; length <= 4; ++length) {
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < length; ++i)
+            count *= letters.size();
+        for (std::size_t code = 0; code < count; ++code) {
+            text.clear();
+            for (std::size_t rest = code, i = 0; i < length; ++i, rest /= letters.size())
+                text += letters[rest % letters.size()];
+            upper = text;
+            for (char &c : upper)
+                c = static_cast<char>(c & ~0x20);
+            int mixed_value = 0, upper_value = 0;
+            const auto mixed = roman::from_chars(text.data(), text.data() + text.size(), mixed_value,
+                                                 roman::form::strict);
+            const auto plain = roman::from_chars(upper.data(), upper.data() + upper.size(),
+                                                 upper_value, roman::form::strict);
+            ASSERT_EQ(mixed.ec, plain.ec) << text;
+            ASSERT_EQ(mixed_value, upper_value) << text;
+        }
+    }
+}
+
+TEST(strict, a_canonical_numeral_too_large_for_the_type)
+{
+    const auto too_large = [](auto value, std::string_view text) {
+        const auto before = value;
+        const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
+        EXPECT_EQ(r.ec, std::errc::result_out_of_range) << text;
+        EXPECT_EQ(r.ptr, text.data() + text.find('!')) << "past the whole run: " << text;
+        EXPECT_EQ(value, before) << "left alone: " << text;
+    };
+    too_large(std::int8_t{7}, "CXXVIII!");     // 128
+    too_large(std::uint8_t{7}, "CCLVI!");      // 256
+    too_large(std::int16_t{7}, std::string(33, 'M') + "!");
+    too_large(std::int16_t{7}, std::string(32, 'M') + "DCCLXVIII!"); // 32768
+    // Malformed wins over too large: the run is not read at all.
+    std::int8_t value = 7;
+    const std::string_view text = "CCCCC";
+    const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
+    EXPECT_EQ(r.ec, std::errc::invalid_argument);
+    EXPECT_EQ(r.ptr, text.data());
+}
+
+// Numbers to numerals and back, through both readings, in both cases.
+TEST(round_trip, to_chars_then_from_chars_in_both_forms)
+{
+    std::vector<long long> values;
+    for (long long v = 1; v <= 3999; ++v)
+        values.push_back(v);
+    for (long long v = 4000; v <= 2'000'000; v += 7919) // a prime stride through larger values
+        values.push_back(v);
+    values.push_back(INT16_MAX);
+    values.push_back(INT32_MAX / 1000); // a long run of M
+    for (const long long v : values) {
+        for (const auto c : {roman::letter_case::upper, roman::letter_case::lower}) {
+            const std::string text = write(v, c);
+            for (const auto f : {roman::form::strict, roman::form::lenient}) {
+                long long back = 0;
+                const auto r = roman::from_chars(text.data(), text.data() + text.size(), back, f);
+                ASSERT_EQ(r.ec, std::errc{}) << text;
+                ASSERT_EQ(r.ptr, text.data() + text.size()) << text;
+                ASSERT_EQ(back, v) << text;
+            }
+        }
+    }
+}
+
+// It runs at compile time.
+static_assert([] {
+    constexpr std::string_view text = "mmxxvi";
+    int value = 0;
+    const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
+    return r.ec == std::errc{} && value == 2026;
+}());
+
+} // namespace

@@ -1,0 +1,168 @@
+// roman::to_chars and roman::numeral_length: writing numerals.
+#include "roman.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numeral_writer.hpp"
+
+namespace {
+
+struct write_case {
+    long long value;
+    std::string_view numeral;
+};
+
+// Checked by hand.
+constexpr write_case write_cases[] = {
+    {1, "I"},
+    {4, "IV"},
+    {9, "IX"},
+    {14, "XIV"},
+    {40, "XL"},
+    {90, "XC"},
+    {400, "CD"},
+    {900, "CM"},
+    {1994, "MCMXCIV"},
+    {3888, "MMMDCCCLXXXVIII"},
+    {3999, "MMMCMXCIX"},
+    {4000, "MMMM"},
+    {4999, "MMMMCMXCIX"},
+    {10000, "MMMMMMMMMM"},
+    {INT8_MAX, "CXXVII"},
+    {UINT8_MAX, "CCLV"},
+    {INT16_MAX, "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMDCCLXVII"},
+};
+
+class to_chars_table : public testing::TestWithParam<write_case> {};
+
+TEST_P(to_chars_table, writes_the_canonical_numeral_in_either_case)
+{
+    const write_case &c = GetParam();
+    std::string lower(c.numeral);
+    for (char &letter : lower)
+        letter = static_cast<char>(letter - 'A' + 'a');
+    for (const auto &[letter_case, expected] :
+         {std::pair{roman::letter_case::upper, std::string(c.numeral)},
+          std::pair{roman::letter_case::lower, lower}}) {
+        std::array<char, 64> text;
+        text.fill('#');
+        const auto r = roman::to_chars(text.data(), text.data() + text.size(), c.value, letter_case);
+        EXPECT_EQ(r.ec, std::errc{});
+        EXPECT_EQ(std::string_view(text.data(), r.ptr), expected);
+        EXPECT_EQ(text[static_cast<std::size_t>(r.ptr - text.data())], '#') << "nothing written after";
+        EXPECT_EQ(roman::numeral_length(c.value), expected.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, to_chars_table, testing::ValuesIn(write_cases));
+
+TEST(to_chars, the_default_case_is_upper)
+{
+    char text[8];
+    const auto r = roman::to_chars(text, text + sizeof text, 14);
+    EXPECT_EQ(std::string_view(text, r.ptr), "XIV");
+}
+
+TEST(to_chars, the_largest_value_of_each_narrow_type)
+{
+    char text[64];
+    auto r = roman::to_chars(text, text + sizeof text, std::numeric_limits<std::int8_t>::max());
+    EXPECT_EQ(std::string_view(text, r.ptr), "CXXVII");
+    r = roman::to_chars(text, text + sizeof text, std::numeric_limits<std::uint8_t>::max());
+    EXPECT_EQ(std::string_view(text, r.ptr), "CCLV");
+    r = roman::to_chars(text, text + sizeof text, std::numeric_limits<std::int16_t>::max());
+    EXPECT_EQ(std::string_view(text, r.ptr), std::string(32, 'M') + "DCCLXVII");
+}
+
+TEST(to_chars, no_numeral_below_one)
+{
+    for (const long long value : {0LL, -1LL, static_cast<long long>(INT_MIN), LLONG_MIN}) {
+        std::array<char, 8> text;
+        text.fill('#');
+        const auto r = roman::to_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(r.ec, std::errc::invalid_argument) << value;
+        EXPECT_EQ(r.ptr, text.data()) << value;
+        EXPECT_EQ(std::string_view(text.data(), text.size()), "########") << "nothing written";
+        EXPECT_EQ(roman::numeral_length(value), 0u);
+    }
+    char text[4];
+    EXPECT_EQ(roman::to_chars(text, text + sizeof text, INT_MIN).ec, std::errc::invalid_argument);
+}
+
+TEST(to_chars, a_range_of_exactly_the_size_and_one_a_byte_short)
+{
+    for (const write_case &c : write_cases) {
+        std::string text(c.numeral.size() + 1, '#');
+        char *first = text.data();
+        auto r = roman::to_chars(first, first + c.numeral.size(), c.value);
+        EXPECT_EQ(r.ec, std::errc{}) << c.numeral;
+        EXPECT_EQ(r.ptr, first + c.numeral.size()) << c.numeral;
+        EXPECT_EQ(text, std::string(c.numeral) + "#");
+
+        text.assign(c.numeral.size(), '#');
+        first = text.data();
+        r = roman::to_chars(first, first + c.numeral.size() - 1, c.value);
+        EXPECT_EQ(r.ec, std::errc::value_too_large) << c.numeral;
+        EXPECT_EQ(r.ptr, first + c.numeral.size() - 1) << "ptr is last";
+        EXPECT_EQ(text, std::string(c.numeral.size(), '#')) << "nothing written";
+    }
+}
+
+// A caller can refuse a value whose numeral is absurdly long before writing.
+TEST(numeral_length, of_the_largest_values)
+{
+    static_assert(roman::numeral_length(LLONG_MAX) == LLONG_MAX / 1000 + 7); // ...DCCCVII
+    static_assert(roman::numeral_length(ULLONG_MAX) == ULLONG_MAX / 1000 + 4); // ...DCXV
+    static_assert(roman::max_length_to_3999 == 15);
+    std::size_t longest = 0;
+    for (int v = 1; v <= 3999; ++v)
+        longest = std::max<std::size_t>(longest, roman::numeral_length(v));
+    EXPECT_EQ(longest, roman::max_length_to_3999);
+}
+
+// Against a writer of the tests' own, which builds numerals from the
+// subtractive pairs (CM, CD, XC, ...) instead of decade tables.
+TEST(to_chars, agrees_with_an_independent_writer_up_to_3999)
+{
+    for (int n = 1; n <= 3999; ++n) {
+        for (const bool upper : {true, false}) {
+            char text[roman::max_length_to_3999];
+            const auto r = roman::to_chars(text, text + sizeof text, n,
+                                           upper ? roman::letter_case::upper : roman::letter_case::lower);
+            ASSERT_EQ(r.ec, std::errc{}) << n;
+            ASSERT_EQ(std::string_view(text, r.ptr), write_numeral(n, upper)) << n;
+            ASSERT_EQ(roman::numeral_length(n), static_cast<std::size_t>(r.ptr - text)) << n;
+        }
+    }
+}
+
+// Every integer type, at compile time too.
+static_assert([] {
+    char text[16] = {};
+    const auto r = roman::to_chars(text, text + sizeof text, static_cast<unsigned char>(194),
+                                   roman::letter_case::lower);
+    return r.ec == std::errc{} && std::string_view(text, r.ptr) == "cxciv";
+}());
+
+template <class T>
+class to_chars_typed : public testing::Test {};
+
+using integer_types = testing::Types<char, signed char, unsigned char, short, unsigned short,
+    int, unsigned, long, unsigned long, long long, unsigned long long>;
+TYPED_TEST_SUITE(to_chars_typed, integer_types);
+
+TYPED_TEST(to_chars_typed, writes_117)
+{
+    char text[8];
+    const auto r = roman::to_chars(text, text + sizeof text, TypeParam{117});
+    EXPECT_EQ(r.ec, std::errc{});
+    EXPECT_EQ(std::string_view(text, r.ptr), "CXVII");
+}
+
+} // namespace
