@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Builds the project in Release with the benchmarks and prints a table:
-romtol() against strtol() per call, roman-filter against the plain
+romtol() against strtol() per call, roman::to_chars() against std::to_chars()
+and the strict reading against the lenient one over 1 to 3999, roman-filter against the plain
 fgets/printf driver on two million lines, and roman-filter's peak memory on
 two million lines against two hundred thousand, and on 100 MiB against 1 MiB.
 
@@ -103,6 +104,9 @@ def main():
     for name, ns in sorted(times.items()):
         print(f"{name:<36} {ns:8.1f}")
     call_ratio = times["bm_romtol/numeral_15"] / times["bm_strtol/decimal_15"]
+    write_ratio = times["bm_roman_to_chars/upper_1_to_3999"] / times["bm_std_to_chars/1_to_3999"]
+    strict_ratio = (times["bm_from_chars_form/strict_1_to_3999"] /
+                    times["bm_from_chars_form/lenient_1_to_3999"])
 
     big = input_file(LINES)
     filter_program = os.path.join(BUILD, "roman-filter")
@@ -129,10 +133,12 @@ def main():
 
     print("\nratio                                  value  goal")
     print(f"romtol / strtol, 15 digits, per call  {call_ratio:6.2f}  <= 0.50")
+    print(f"roman / std to_chars, 1 to 3999       {write_ratio:6.2f}  <= 1.50")
+    print(f"strict / lenient reading, 1 to 3999   {strict_ratio:6.2f}  <= 1.50")
     print(f"baseline time / roman-filter time      {speedup:6.2f}  >= 2.00")
     print(f"peak memory, {LINES} / {LINES // 10} lines   {memory_ratio:6.2f}  <= 1.10")
     print(f"peak memory, 100 MiB / 1 MiB of input  {size_ratio:6.2f}  <= 1.10")
-    met = call_ratio <= 0.5 and speedup >= 2.0 and memory_ratio <= 1.10 and size_ratio <= 1.10
+    met = call_ratio <= 0.5 and write_ratio <= 1.5 and strict_ratio <= 1.5 and speedup >= 2.0 and memory_ratio <= 1.10 and size_ratio <= 1.10
     print("\nall goals met" if met else "\nsome goal missed")
     return 0 if met else 1
 

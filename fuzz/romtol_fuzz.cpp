@@ -1,10 +1,11 @@
-// Checks, for arbitrary bytes, what romtol(), roman::from_chars() and
-// is_roman() must give whatever the input.
+// Checks, for arbitrary bytes, what romtol(), roman::from_chars() in both
+// forms, roman::to_chars() and is_roman() must give whatever the input.
 #include "roman.hpp"
 #include "romtol.h"
 
 #include "oracle.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -26,6 +27,56 @@ void check_narrow(const char *first, const char *last, long value)
     } else {
         check(r.ec == std::errc{}, "narrow value that fits");
         check(narrow == value, "narrow value");
+    }
+}
+
+bool same_letters_ignoring_case(const char *a, const char *b, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        if ((a[i] | 0x20) != (b[i] | 0x20))
+            return false;
+    return true;
+}
+
+// What the strict reading accepts, to_chars() writes back letter for letter;
+// and it accepts nothing that the lenient reading rejects.
+void check_strict(const char *first, const char *last)
+{
+    long lenient = -1, strict = -1;
+    const auto l = roman::from_chars(first, last, lenient);
+    const auto s = roman::from_chars(first, last, strict, roman::form::strict);
+    if (s.ec == std::errc::invalid_argument) {
+        check(s.ptr == first && strict == -1, "a strict refusal stays at first, value alone");
+        return;
+    }
+    check(s.ec == std::errc{}, "no long overflows on a fuzzer's input");
+    check(l.ec == std::errc{} && l.ptr == s.ptr && lenient == strict, "strict agrees with lenient");
+    const std::size_t size = static_cast<std::size_t>(s.ptr - first);
+    const std::unique_ptr<char[]> written(new char[size]);
+    const auto w = roman::to_chars(written.get(), written.get() + size, strict);
+    check(w.ec == std::errc{} && w.ptr == written.get() + size, "to_chars fills exactly the run");
+    check(same_letters_ignoring_case(first, written.get(), size), "to_chars writes what strict read");
+}
+
+// A value drawn from the input, written and read back in both forms.
+void check_round_trip(const std::uint8_t *data, std::size_t size)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, data, std::min(size, sizeof bits));
+    const long long value = static_cast<long long>(bits % 2'000'000) - 1000; // some below 1
+    char text[2100];
+    const auto c = bits >> 63 ? roman::letter_case::lower : roman::letter_case::upper;
+    const auto w = roman::to_chars(text, text + sizeof text, value, c);
+    if (value < 1) {
+        check(w.ec == std::errc::invalid_argument && w.ptr == text, "no numeral below 1");
+        return;
+    }
+    check(w.ec == std::errc{}, "to_chars of a value that fits the buffer");
+    check(static_cast<std::uintmax_t>(w.ptr - text) == roman::numeral_length(value), "numeral_length");
+    for (const auto f : {roman::form::lenient, roman::form::strict}) {
+        long long back = 0;
+        const auto r = roman::from_chars(text, w.ptr, back, f);
+        check(r.ec == std::errc{} && r.ptr == w.ptr && back == value, "the value comes back");
     }
 }
 
@@ -69,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check_narrow<std::uint8_t>(digits, end, value);
         check_narrow<std::int16_t>(digits, end, value);
     }
+
+    check_strict(digits, nul);
+    check_round_trip(data, size);
 
     for (std::size_t i = 0; i < size; ++i) {
         const int c = static_cast<char>(data[i]);

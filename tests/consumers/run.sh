@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # run.sh BUILD_DIR SOURCE_DIR C_COMPILER CXX_COMPILER
 # Installs BUILD_DIR into a temporary prefix, then builds and runs a C
-# program through pkg-config, a C++ one through find_package(romtol), and a
-# C++ one that takes the source tree with add_subdirectory().
+# program through pkg-config, a C++ one through find_package(romtol), the
+# same without exceptions and RTTI on a plain command line, and a C++ one
+# that takes the source tree with add_subdirectory().
 set -eu
 build=$1 source=$2 cc=$3 cxx=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,6 +25,11 @@ cmake -S "$here/find_package" -B "$work/find_package" -DCMAKE_PREFIX_PATH="$pref
     -DCMAKE_CXX_COMPILER="$cxx" > /dev/null
 cmake --build "$work/find_package" > /dev/null
 "$work/find_package/consumer"
+
+echo "C++ without exceptions and RTTI:"
+"$cxx" -std=c++20 -fno-exceptions -fno-rtti -Wall -Wextra -Wpedantic -Werror "$here/consumer.cpp" \
+    -I"$prefix/include" -L"$(dirname "$(dirname "$pc_file")")" -lromtol -o "$work/cxx_consumer"
+"$work/cxx_consumer"
 
 echo "add_subdirectory and C++:"
 cmake -S "$here/add_subdirectory" -B "$work/add_subdirectory" -DROMTOL_SOURCE_DIR="$source" \
