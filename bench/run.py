@@ -3,7 +3,9 @@
 romtol() against strtol() per call, roman::to_chars() against std::to_chars()
 and the strict reading against the lenient one over 1 to 3999, roman-filter against the plain
 fgets/printf driver on two million lines, and roman-filter's peak memory on
-two million lines against two hundred thousand, and on 100 MiB against 1 MiB.
+two million lines against two hundred thousand, and on 100 MiB against 1 MiB;
+and the roman command against a Python loop over Debian's python3-roman on
+two million values.
 
     python3 bench/run.py [--quick]
 
@@ -73,6 +75,39 @@ def run(program, path):
     return elapsed, int(result.stderr.split()[-1])
 
 
+def values_file(count):
+    """count values for the roman command, made once."""
+    path = os.path.join(BUILD, f"values-{count}.txt")
+    if not os.path.exists(path):
+        with open(path + ".tmp", "wb") as out:
+            subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_values.py"),
+                            str(count), "1"], check=True, stdout=out)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def roman_against_python(count):
+    """The best times of roman and of the Python loop on count values, after
+    checking that both print the same."""
+    path = values_file(count)
+    roman_program = os.path.join(BUILD, "roman")
+    python_loop = ["/usr/bin/python3", os.path.join(ROOT, "bench", "roman_python.py")]
+    outputs = []
+    for command in ([roman_program], python_loop):
+        with open(path, "rb") as stdin:
+            outputs.append(subprocess.run(command, stdin=stdin, capture_output=True, check=True).stdout)
+    if outputs[0] != outputs[1]:
+        sys.exit("roman and the Python loop print different results")
+    roman_times, python_times = [], []
+    for _ in range(3):
+        for command, times in (([roman_program], roman_times), (python_loop, python_times)):
+            with open(path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+                start = time.perf_counter()
+                subprocess.run(command, stdin=stdin, stdout=stdout, check=True)
+                times.append(time.perf_counter() - start)
+    return min(roman_times), min(python_times)
+
+
 def median_peak(runs):
     """The median peak resident size of (time, peak) runs."""
     return statistics.median(peak for _, peak in runs)
@@ -96,6 +131,8 @@ def per_call_times():
 def main():
     if not os.access(GNU_TIME, os.X_OK):
         sys.exit(f"{GNU_TIME} is missing: apt-get install time")
+    if subprocess.run(["/usr/bin/python3", "-c", "import roman"], capture_output=True).returncode:
+        sys.exit("Debian's python3-roman is missing: apt-get install python3-roman")
     build()
     print(f"machine: {os.cpu_count()} cores; input: {LINES} lines\n")
 
@@ -131,6 +168,12 @@ def main():
     mib = 1 << 20
     size_ratio = filter_peak(sized_file(100 * mib)) / filter_peak(sized_file(mib))
 
+    values = LINES
+    roman_best, python_best = roman_against_python(values)
+    print(f"{'roman, ' + str(values) + ' values':<36} {roman_best:8.3f} {values / roman_best:12.0f}")
+    print(f"{'python3-roman loop, same values':<36} {python_best:8.3f} {values / python_best:12.0f}")
+    roman_speedup = python_best / roman_best
+
     print("\nratio                                  value  goal")
     print(f"romtol / strtol, 15 digits, per call  {call_ratio:6.2f}  <= 0.50")
     print(f"roman / std to_chars, 1 to 3999       {write_ratio:6.2f}  <= 1.50")
@@ -138,7 +181,9 @@ def main():
     print(f"baseline time / roman-filter time      {speedup:6.2f}  >= 2.00")
     print(f"peak memory, {LINES} / {LINES // 10} lines   {memory_ratio:6.2f}  <= 1.10")
     print(f"peak memory, 100 MiB / 1 MiB of input  {size_ratio:6.2f}  <= 1.10")
-    met = call_ratio <= 0.5 and write_ratio <= 1.5 and strict_ratio <= 1.5 and speedup >= 2.0 and memory_ratio <= 1.10 and size_ratio <= 1.10
+    print(f"python3-roman time / roman time        {roman_speedup:6.1f}  >= 20")
+    met = (call_ratio <= 0.5 and write_ratio <= 1.5 and strict_ratio <= 1.5 and speedup >= 2.0
+           and memory_ratio <= 1.10 and size_ratio <= 1.10 and roman_speedup >= 20)
     print("\nall goals met" if met else "\nsome goal missed")
     return 0 if met else 1
 

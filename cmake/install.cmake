@@ -5,7 +5,7 @@ include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/romtol)
 
-install(TARGETS roman-filter ctype-survey RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS roman-filter ctype-survey roman RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS romtol EXPORT romtolTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -26,7 +26,7 @@ string(REGEX REPLACE "/$" "" pc_prefix_from_pcfiledir "${pc_prefix_from_pcfiledi
 configure_file(cmake/romtol.pc.in romtol.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/romtol.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-install(FILES man/man1/roman-filter.1 man/man1/ctype-survey.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES man/man1/roman-filter.1 man/man1/ctype-survey.1 man/man1/roman.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES man/man3/romtol.3 man/man3/is_roman.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 # Where Debian's tools look for a package's licence.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)

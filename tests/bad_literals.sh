@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# bad_literals.sh CXX INCLUDE_DIR: every numeral literal that is not a
-# canonical numeral with nothing after it must fail to compile, with a message
-# that names the fault; a good one must compile, so that the failures are the
-# literals' own.
+# bad_literals.sh CXX INCLUDE_DIR [too-large]: every numeral literal that is
+# not a canonical numeral with nothing after it must fail to compile, with a
+# message that names the fault; a good one must compile, so that the failures
+# are the literals' own. With too-large, also a literal of 2,147,484 M, which
+# takes g++ half a minute (and clang several).
 set -u
-cxx=$1 include=$2
+cxx=$1 include=$2 too_large=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -24,6 +25,7 @@ if ! compile '"MCMXCIV"'; then
 fi
 big=\"$(head -c 2147484 /dev/zero | tr '\0' M)\" # 2,147,484,000 > INT_MAX
 while IFS=' ' read -r fault literal; do
+    [ -z "$fault" ] && continue
     [ "$literal" = BIG ] && literal=$big
     if compile "$literal"; then
         echo "compiles, but must not: ${literal:0:40}"; failed=1
@@ -32,7 +34,7 @@ while IFS=' ' read -r fault literal; do
     else
         echo "refused, naming roman_literal_$fault: ${literal:0:40}"
     fi
-done <<'CASES'
+done <<CASES
 is_not_a_canonical_numeral "IIII"
 is_not_a_canonical_numeral "IM"
 is_not_a_canonical_numeral "mcmxcivi"
@@ -41,6 +43,6 @@ does_not_start_with_a_numeral " X"
 is_empty ""
 has_text_after_the_numeral "X "
 has_text_after_the_numeral "XIV apples"
-is_too_large_for_int BIG
+${too_large:+is_too_large_for_int BIG}
 CASES
 exit $failed

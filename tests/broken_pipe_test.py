@@ -10,7 +10,7 @@ import sys
 
 program = sys.argv[1]
 name = os.path.basename(program)
-data = b"MMXXVI and more\n" * (int(sys.argv[2]) if len(sys.argv) > 2 else 0)
+data = b"MMXXVI\n" * (int(sys.argv[2]) if len(sys.argv) > 2 else 0)
 failures = []
 
 

@@ -8,8 +8,8 @@ program=$1 case=$2
 name=$(basename "$program")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-printf 'MCMXCIV\nxiv abc\n' > "$work/small"
-yes 'MMXXVI and more' | head -n 20000 > "$work/large" # more than a stream buffer
+printf 'MCMXCIV\nxiv\n' > "$work/small"
+yes 'MMXXVI' | head -n 20000 > "$work/large" # more output than a stream buffer
 
 case $case in
     full-small)     "$program" < "$work/small" > /dev/full 2> "$work/err" ;;

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""streaming_test.py ROMAN_FILTER: with standard output a terminal,
-roman-filter reports each line as soon as it has read it, before its input
-ends."""
+"""streaming_test.py terminal|pipe PROGRAM LINE EXPECTED: with standard output
+a terminal or a pipe, PROGRAM writes what it makes of each line of input as
+soon as it has read it, while its input stays open. LINE and EXPECTED are
+given with Python's backslash escapes (\\n, \\t)."""
+import codecs
 import os
 import pty
 import select
@@ -9,14 +11,17 @@ import subprocess
 import sys
 import tty
 
-program = sys.argv[1]
-master, slave = pty.openpty()
-tty.setraw(slave)  # no line-feed translation
+mode, program = sys.argv[1], sys.argv[2]
+line, expected = (codecs.escape_decode(arg.encode())[0] for arg in sys.argv[3:5])
+if mode == "terminal":
+    master, slave = pty.openpty()
+    tty.setraw(slave)  # no line-feed translation
+else:
+    master, slave = os.pipe()
 child = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=slave)
 os.close(slave)
 
-expected = b"romtol():  XIV -> 14\tRemainder = []\n"
-for line in (b"XIV\n", b"XIV\n"):
+for _ in range(3):
     child.stdin.write(line)
     child.stdin.flush()
     received = b""
@@ -24,7 +29,7 @@ for line in (b"XIV\n", b"XIV\n"):
         ready, _, _ = select.select([master], [], [], 10)
         if not ready:
             child.kill()
-            sys.exit(f"no report while the input is open; received {received!r}")
+            sys.exit(f"nothing written while the input is open; received {received!r}")
         received += os.read(master, 1024)
     if received != expected:
         child.kill()

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""roman_test.py ROMAN: runs the roman command on a table of command lines and
+inputs and compares standard output, standard error and the exit status; then
+converts 1 to 3999 and a sample above through standard input, to numerals and
+back, in both cases. Prints "N passed, N failed"."""
+import subprocess
+import sys
+
+program = sys.argv[1]
+TRY = "Try 'roman --help' for more information.\n"
+
+# (arguments, standard input or None, standard output, standard error, status)
+CASES = [
+    (["1994"], None, "MCMXCIV\n", "", 0),
+    (["mcmxciv"], None, "1994\n", "", 0),
+    (["MmXxVi"], None, "2026\n", "", 0),                      # mixed case
+    (["1", "4", "3999", "MMMCMXCIX"], None, "I\nIV\nMMMCMXCIX\n3999\n", "", 0),
+    (["-l", "1994"], None, "mcmxciv\n", "", 0),
+    (["1994", "--lower"], None, "mcmxciv\n", "", 0),             # an option after a value
+    (["14", "-l", "IX"], None, "xiv\n9\n", "", 0),
+    (["+7", "007", "+007"], None, "VII\nVII\nVII\n", "", 0),
+    (["4000"], None, "MMMM\n", "", 0),
+    (["MMMM"], None, "4000\n", "", 0),
+    (["1000000"], None, "M" * 1000 + "\n", "", 0),             # the limit
+    (["M" * 1000], None, "1000000\n", "", 0),
+    (["1000001"], None, "", "roman: 1000001: too large (at most 1000000)\n", 1),
+    (["M" * 1000 + "I"], None, "", f"roman: {'M' * 1000}I: too large (at most 1000000)\n", 1),
+    (["99999999999999"], None, "", "roman: 99999999999999: too large (at most 1000000)\n", 1),
+    (["99999999999999999999999999"], None, "",
+     "roman: 99999999999999999999999999: too large (at most 1000000)\n", 1),
+    (["0"], None, "", "roman: 0: no Roman numeral below 1\n", 1),
+    (["+0"], None, "", "roman: +0: no Roman numeral below 1\n", 1),
+    (["--", "-5"], None, "", "roman: -5: no Roman numeral below 1\n", 1),
+    (["IIX"], None, "", "roman: IIX: not a canonical numeral (--lenient reads it as 10)\n", 1),
+    (["IIII"], None, "", "roman: IIII: not a canonical numeral (--lenient reads it as 4)\n", 1),
+    (["--lenient", "IIII", "IIX", "MCMXCIV"], None, "4\n10\n1994\n", "", 0),
+    (["IIX", "--lenient"], None, "10\n", "", 0),
+    (["--lenient", "M" * 1001], None, "", f"roman: {'M' * 1001}: too large (at most 1000000)\n", 1),
+    # Conversion goes on after an error; the status is then 1.
+    (["XIV", "abc", "12"], None, "14\nXII\n", "roman: abc: not a number or a Roman numeral\n", 1),
+    (["1.5"], None, "", "roman: 1.5: not a number or a Roman numeral\n", 1),
+    (["+"], None, "", "roman: +: not a number or a Roman numeral\n", 1),
+    (["XIV abc"], None, "", "roman: XIV abc: not a number or a Roman numeral\n", 1),
+    ([" 12"], None, "", "roman:  12: not a number or a Roman numeral\n", 1),  # blanks only on input
+    ([""], None, "", 'roman: "": empty line\n', 1),
+    (["\x1b[2J\\"], None, "", "roman: \\x1b[2J\\\\: not a number or a Roman numeral\n", 1),
+    (["--", "--lower"], None, "", "roman: --lower: not a number or a Roman numeral\n", 1),
+    (["--", "-l", "5"], None, "V\n", "roman: -l: not a number or a Roman numeral\n", 1),
+    # Standard input: a value to a line, blanks around it and a CR ignored.
+    ([], "1994\nMCMXCIV\n", "MCMXCIV\n1994\n", "", 0),
+    ([], "  14\t\r\n\tXIV  \r\nix", "XIV\n14\n9\n", "", 0),  # no final line feed
+    (["-l"], "4000\n", "mmmm\n", "", 0),
+    ([], "12\n\nXII\n", "XII\n12\n", 'roman: "": empty line\n', 1),
+    ([], "12\n   \r\n", "XII\n", 'roman: "": empty line\n', 1),
+    ([], "IIX\n-3\n", "", "roman: IIX: not a canonical numeral (--lenient reads it as 10)\n"
+                          "roman: -3: no Roman numeral below 1\n", 1),
+    (["--lenient"], "IIX\n", "10\n", "", 0),
+    ([], "", "", "", 0),
+    ([], "x" * 70000 + "\n7\n", "VII\n", "roman: " + "x" * 32 + "...: line too long\n", 1),
+    # Options.
+    (["--help"], None, None, "", 0),
+    (["--version"], None, "roman (romtol) 1.0.0\n", "", 0),
+    (["--bogus"], None, "", "roman: unrecognized option '--bogus'\n" + TRY, 2),
+    (["-x", "12"], None, "", "roman: invalid option -- 'x'\n" + TRY, 2),
+    (["-5"], None, "", "roman: invalid option -- '5'\n" + TRY, 2),
+    (["--lower=yes"], None, "", "roman: option '--lower' doesn't allow an argument\n" + TRY, 2),
+    (["--len", "IIX"], None, "10\n", "", 0),                  # a unique prefix of --lenient
+]
+
+# Checked by hand.
+HAND_TABLE = {1: "I", 2: "II", 4: "IV", 9: "IX", 14: "XIV", 40: "XL", 90: "XC", 400: "CD",
+              900: "CM", 1994: "MCMXCIV", 2026: "MMXXVI", 3888: "MMMDCCCLXXXVIII",
+              3999: "MMMCMXCIX", 4000: "MMMM", 5555: "MMMMMDLV"}
+
+
+def run(arguments, stdin):
+    result = subprocess.run([program, *arguments], input=stdin.encode() if stdin is not None else None,
+                            stdin=None if stdin is not None else subprocess.DEVNULL,
+                            capture_output=True, timeout=60)
+    return result.stdout.decode("latin-1"), result.stderr.decode("latin-1"), result.returncode
+
+
+failures = []
+passed = 0
+for arguments, stdin, stdout, stderr, status in CASES:
+    got = run(arguments, stdin)
+    if stdout is None:  # --help: just a usage text
+        ok = got[0].startswith("Usage: roman [OPTION]... [VALUE]...\n") and got[1:] == (stderr, status)
+    else:
+        ok = got == (stdout, stderr, status)
+    if ok:
+        passed += 1
+    else:
+        shown = [a[:40] for a in arguments]
+        failures.append(f"roman {shown} < {stdin!r:.40}: got {got!r:.300}, "
+                        f"expected {(stdout, stderr, status)!r:.300}")
+
+# The round trip through standard input.
+values = list(range(1, 4000)) + list(range(4000, 1_000_001, 9973)) + [1_000_000]
+for flags, case in (([], str.upper), (["--lower"], str.lower)):
+    numbers = "".join(f"{v}\n" for v in values)
+    numerals, errors, status = run(flags, numbers)
+    written = numerals.splitlines()
+    back, errors_back, status_back = run([], numerals)
+    ok = (status, errors, status_back, errors_back) == (0, "", 0, "") and len(written) == len(values)
+    ok = ok and back == numbers
+    ok = ok and all(written[v - 1] == case(n) for v, n in HAND_TABLE.items() if v < 4000)
+    ok = ok and all(w == case(w) for w in written)
+    ok = ok and written[values.index(4000)] == case("MMMM")
+    if ok:
+        passed += 1
+    else:
+        failures.append(f"round trip {flags}: status {status}/{status_back}, "
+                        f"errors {errors[:200]!r} {errors_back[:200]!r}")
+hand = run([str(v) for v in HAND_TABLE], None)
+if hand == ("".join(n + "\n" for n in HAND_TABLE.values()), "", 0):
+    passed += 1
+else:
+    failures.append(f"the table checked by hand: got {hand!r:.300}")
+
+for failure in failures:
+    print(failure)
+print(f"{passed} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)
