@@ -1,80 +1,255 @@
 #include "filter_lines.hpp"
 
-#include "romtol.h"
+#include "roman.hpp"
 
-#include <charconv>
-#include <cstddef>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <string_view>
 
 namespace {
 
 constexpr std::size_t max_line = 24;
+constexpr std::size_t max_digits = 5; // 24 M make 24000, the most a line holds
 
-char *append(char *out, std::string_view text)
+// The fixed parts of a report, each padded to the 16 bytes that are copied.
+constexpr char label[16] = "romtol():  ";          // 11 bytes
+constexpr char arrow[16] = " -> ";                 // 4
+constexpr char remainder_label[16] = "\tRemainder = ["; // 14
+constexpr char close[16] = "]\n";                  // 2
+constexpr std::size_t max_report = 11 + max_line + 4 + max_digits + 14 + max_line + 2;
+static_assert(max_report == min_output_size);
+
+// Every copy moves a fixed number of bytes, more than it keeps: a chunk's
+// text is copied as 32 bytes, from a place up to 24 bytes into the chunk.
+constexpr std::size_t copy_size = 32;
+constexpr std::size_t input_slack = max_line + copy_size;
+constexpr std::size_t output_slack = copy_size;
+
+char *copy_fixed(char *out, const char *from, std::size_t kept)
 {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    std::memcpy(out, from, copy_size);
+    return out + kept;
 }
 
-// Copies the first size bytes of text, size at most max_line. It copies
-// max_line bytes whatever the size, as a few fixed moves instead of a call,
-// so text must have max_line bytes to read and out max_line bytes of room.
-char *append_short(char *out, const char *text, std::size_t size)
+char *copy_part(char *out, const char (&part)[16], std::size_t kept)
 {
-    std::memcpy(out, text, max_line);
-    return out + size;
+    std::memcpy(out, part, sizeof part);
+    return out + kept;
 }
 
-constexpr std::string_view label = "romtol():  ";
-constexpr std::string_view arrow = " -> ";
-constexpr std::string_view remainder_label = "\tRemainder = [";
-constexpr std::string_view close = "]\n";
-constexpr std::size_t max_digits = 20; // of a long
+// The decimal digits of the values a line mostly holds, ready to copy: the
+// text in the first bytes, its length in the last.
+constexpr unsigned tabled_values = 10000;
+struct decimal {
+    char text[7];
+    unsigned char length;
+};
 
-// The longest report, and room for append_short() to copy max_line bytes
-// where it stores fewer.
-constexpr std::size_t report_capacity = label.size() + max_line + arrow.size() + max_digits +
-                                        remainder_label.size() + max_line + close.size() + max_line;
-
-// line is length bytes and a NUL, and has max_line bytes to read after the
-// start of the remainder.
-std::size_t format_report(const char *line, std::size_t length, char *report)
+constexpr std::array<decimal, tabled_values> make_decimals()
 {
-    char *end = nullptr;
-    const long value = romtol(line, &end);
-    // romtol() only skips white space and digits, so its end lies in line.
-    const std::size_t consumed = static_cast<std::size_t>(end - line);
+    std::array<decimal, tabled_values> decimals{};
+    for (unsigned value = 0; value < tabled_values; ++value) {
+        decimal &d = decimals[value];
+        d.length = static_cast<unsigned char>(1 + (value >= 10) + (value >= 100) + (value >= 1000));
+        for (unsigned i = d.length, rest = value; i-- > 0; rest /= 10)
+            d.text[i] = static_cast<char>('0' + rest % 10);
+    }
+    return decimals;
+}
+constexpr std::array<decimal, tabled_values> decimals = make_decimals();
 
-    char *out = append(report, label);
-    out = append_short(out, line, length);
-    out = append(out, arrow);
-    out = std::to_chars(out, out + max_digits, value).ptr;
-    out = append(out, remainder_label);
-    out = append_short(out, end, length - consumed);
-    out = append(out, close);
-    return static_cast<std::size_t>(out - report);
+// The decimal digits of value (up to 24000): 8 bytes may be stored.
+char *write_decimal(char *out, unsigned value)
+{
+    if (value < tabled_values) [[likely]] {
+        const decimal &d = decimals[value];
+        std::memcpy(out, &d, sizeof d);
+        return out + d.length;
+    }
+    // 10000 to 24000: the ten thousands, then four digits, zeros and all.
+    out[0] = static_cast<char>('0' + value / 10000);
+    for (unsigned i = 4, rest = value % 10000; i > 0; --i, rest /= 10)
+        out[i] = static_cast<char>('0' + rest % 10);
+    return out + 5;
+}
+
+// A bit for each of the max_line bytes at a chunk's start that is a line
+// feed, a NUL, or white space (of the "C" locale, which is what isspace()
+// takes in roman-filter: it never sets a locale).
+struct byte_classes {
+    std::uint32_t line_feed;
+    std::uint32_t nul;
+    std::uint32_t space;
+};
+
+#ifdef ROMAN_VECTOR_SCAN
+// In two loads of 16 bytes: p has 32 bytes to read.
+[[gnu::always_inline]] inline byte_classes classify(const char *p)
+{
+    const auto masks = [](__m128i bytes) {
+        const __m128i space = _mm_or_si128(
+            _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+            _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('\t' - 1)),
+                          _mm_cmpgt_epi8(_mm_set1_epi8('\r' + 1), bytes)));
+        return byte_classes{
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()))),
+            static_cast<std::uint32_t>(_mm_movemask_epi8(space))};
+    };
+    const byte_classes low = masks(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+    const byte_classes high = masks(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16)));
+    constexpr std::uint32_t chunk = (1u << max_line) - 1;
+    return {(low.line_feed | high.line_feed << 16) & chunk, (low.nul | high.nul << 16) & chunk,
+            (low.space | high.space << 16) & chunk};
+}
+#else
+[[gnu::always_inline]] inline byte_classes classify(const char *p)
+{
+    byte_classes classes{0, 0, 0};
+    for (unsigned i = 0; i < max_line; ++i) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        classes.line_feed |= std::uint32_t{c == '\n'} << i;
+        classes.nul |= std::uint32_t{c == '\0'} << i;
+        classes.space |= std::uint32_t{c == ' ' || (c >= '\t' && c <= '\r')} << i;
+    }
+    return classes;
+}
+#endif
+
+struct chunk {
+    unsigned text;   // bytes before the line feed or the first NUL
+    unsigned size;   // bytes the chunk takes, its line feed included; 0: not whole yet
+    unsigned blanks; // white space at the start of the text
+};
+
+// The chunk at p, of which available bytes are input; p has input_slack
+// bytes to read. With max_line bytes or more, it is whole whatever they are;
+// with fewer, when a line feed is among them or the input ends there.
+// Inlined, as format_report(), classify() and the scanner are: called, they
+// pass their results through memory, in stores that the loads after them
+// must wait for.
+[[gnu::always_inline]] inline chunk cut(const char *p, std::size_t available, bool at_end)
+{
+    byte_classes c = classify(p);
+    if (available < max_line) {
+        const std::uint32_t input = (1u << available) - 1;
+        c = {c.line_feed & input, c.nul & input, c.space & input};
+        if (c.line_feed == 0 && !at_end)
+            return {0, 0, 0};
+    }
+    const auto limit = static_cast<unsigned>(std::min(available, max_line));
+    const auto line_feed = static_cast<unsigned>(std::countr_zero(c.line_feed | 1u << limit));
+    const auto text = static_cast<unsigned>(std::countr_zero(c.line_feed | c.nul | 1u << limit));
+    const unsigned blanks = std::min(static_cast<unsigned>(std::countr_zero(~c.space)), text);
+    return {text, line_feed + (line_feed < limit), blanks};
+}
+
+// Writes the report of a chunk whose text (up to its line feed or first NUL)
+// is length bytes at text, the first blanks of them white space; text has
+// input_slack bytes to read after it, and out room for max_report and
+// output_slack bytes.
+[[gnu::always_inline]] inline char *format_report(const char *text, unsigned length, unsigned blanks,
+                                                  char *out)
+{
+    const auto numeral = roman::detail::scan_padded<long>(text + blanks, text + length);
+    const auto consumed = static_cast<unsigned>(numeral.ptr - text);
+
+    out = copy_part(out, label, 11);
+    out = copy_fixed(out, text, length);
+    out = copy_part(out, arrow, 4);
+    out = write_decimal(out, static_cast<unsigned>(numeral.value));
+    out = copy_part(out, remainder_label, 14);
+    out = copy_fixed(out, numeral.ptr, length - consumed);
+    return copy_part(out, close, 2);
+}
+
+bool write_all(byte_sink out, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = out.write(out.context, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+ssize_t read_some(byte_source in, char *buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = in.read(in.context, buffer, size);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
 }
 
 } // namespace
 
-stream_failure filter_lines(std::FILE *in, std::FILE *out)
+stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
 {
-    // fgets() fills the first 25 bytes; the rest is what append_short() may
-    // read past the end of a remainder. Zeroed, so that nothing read is
-    // undefined.
-    constexpr int chunk_capacity = max_line + 1;
-    char s[chunk_capacity + max_line] = {};
-    char report[report_capacity];
-    while (std::fgets(s, chunk_capacity, in) != nullptr) {
-        // fgets() stops after a line feed, so one before the first NUL is
-        // the last byte of the line; one after a NUL is hidden by it anyway.
-        std::size_t length = std::strlen(s);
-        if (length > 0 && s[length - 1] == '\n')
-            s[--length] = '\0';
-        const std::size_t size = format_report(s, length, report);
-        if (std::fwrite(report, 1, size, out) != size)
+    // Static, not on the stack: together they are some 400 KiB. The slack
+    // after each is read or written by the fixed-size copies only.
+    static char input[max_input_size + input_slack];
+    static char output[max_output_size + output_slack];
+    const std::size_t input_size = std::clamp(sizes.input, min_input_size, max_input_size);
+    const std::size_t output_size = std::clamp(sizes.output, min_output_size, max_output_size);
+
+    std::size_t held = 0; // bytes of a chunk that is not whole yet, at input[0]
+    char *reports = output;
+    const char *const reports_full = output + output_size - max_report;
+    const auto flush = [&] {
+        const bool written = write_all(out, output, static_cast<std::size_t>(reports - output));
+        reports = output;
+        return written;
+    };
+    for (;;) {
+        if (in.may_wait && reports != output && !flush())
             return stream_failure::write;
+        const ssize_t got = read_some(in, input + held, input_size - held);
+        if (got < 0) {
+            const int error = errno;
+            if (!flush())
+                return stream_failure::write;
+            errno = error;
+            return stream_failure::read;
+        }
+        const bool at_end = got == 0;
+        const char *p = input;
+        const char *const end = input + held + static_cast<std::size_t>(got);
+        while (p != end) {
+            const chunk c = cut(p, static_cast<std::size_t>(end - p), at_end);
+            if (c.size == 0)
+                break;
+            if (reports > reports_full && !flush())
+                return stream_failure::write;
+            reports = format_report(p, c.text, c.blanks, reports);
+            p += c.size;
+        }
+        held = static_cast<std::size_t>(end - p);
+        std::memmove(input, p, held);
+        if (at_end)
+            return flush() ? stream_failure::none : stream_failure::write;
     }
-    return std::ferror(in) ? stream_failure::read : stream_failure::none;
+}
+
+stream_failure filter_fds(int in, int out, buffer_sizes sizes)
+{
+    struct stat status {};
+    const bool regular = fstat(in, &status) == 0 && S_ISREG(status.st_mode);
+    const auto read_fd = [](void *fd, char *buffer, std::size_t size) {
+        return ::read(*static_cast<int *>(fd), buffer, size);
+    };
+    const auto write_fd = [](void *fd, const char *data, std::size_t size) {
+        return ::write(*static_cast<int *>(fd), data, size);
+    };
+    return filter_lines({read_fd, &in, !regular}, {write_fd, &out}, sizes);
 }

@@ -3,12 +3,13 @@
 // at its start and the text after it. Arguments are ignored.
 #include "filter_lines.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#if __has_include(<stdio_ext.h>)
-#include <stdio_ext.h>
-#endif
 
 namespace {
 
@@ -18,27 +19,31 @@ int fail(const char *what, int error)
     return 1;
 }
 
+// A pipe of 1 MiB takes the reports in fewer, larger writes than the default
+// 64 KiB. Where it is refused, the program is only slower.
+void widen_pipe(int fd)
+{
+#ifdef F_SETPIPE_SZ
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode))
+        fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+#else
+    (void)fd;
+#endif
+}
+
 } // namespace
 
 int main()
 {
-#if __has_include(<stdio_ext.h>)
-    // One thread uses the streams: the lock that each call takes is waste.
-    __fsetlocking(stdin, FSETLOCKING_BYCALLER);
-    __fsetlocking(stdout, FSETLOCKING_BYCALLER);
-#endif
-    const stream_failure failure = filter_lines(stdin, stdout);
-    const int error = errno;
-    if (failure == stream_failure::write)
-        return fail("write error", error);
-    // What is still buffered must reach its file too. A close that fails only
-    // because standard output was never open, with nothing left to write, is
-    // no error.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    widen_pipe(STDOUT_FILENO);
+    switch (filter_fds(STDIN_FILENO, STDOUT_FILENO)) {
+    case stream_failure::write:
         return fail("write error", errno);
-    if (std::fclose(stdout) != 0 && errno != EBADF)
-        return fail("write error", errno);
-    if (failure == stream_failure::read)
-        return fail("read error", error);
+    case stream_failure::read:
+        return fail("read error", errno);
+    case stream_failure::none:
+        break;
+    }
     return 0;
 }

@@ -2,7 +2,8 @@
 """Builds the project in Release with the benchmarks and prints a table:
 romtol() against strtol() per call, roman::to_chars() against std::to_chars()
 and the strict reading against the lenient one over 1 to 3999, roman-filter against the plain
-fgets/printf driver on two million lines, and roman-filter's peak memory on
+fgets/printf driver on two million lines and through a pipe against copying
+its output through one, and roman-filter's peak memory on
 two million lines against two hundred thousand, and on 100 MiB against 1 MiB;
 and the roman command against a Python loop over Debian's python3-roman on
 two million values.
@@ -12,6 +13,7 @@ two million values.
 --quick uses a tenth of the input and fewer repetitions."""
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -108,6 +110,24 @@ def roman_against_python(count):
     return min(roman_times), min(python_times)
 
 
+def wall_time(command, stdin_path):
+    """The wall time of one run of a shell command line or program, in
+    seconds, with standard output thrown away."""
+    with open(stdin_path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+        start = time.perf_counter()
+        subprocess.run(command, stdin=stdin, stdout=stdout, check=True, shell=isinstance(command, str))
+        return time.perf_counter() - start
+
+
+def best_of(pairs, runs):
+    """The best time of each (command, stdin) pair, run interleaved."""
+    best = [float("inf")] * len(pairs)
+    for _ in range(runs):
+        for i, (command, stdin) in enumerate(pairs):
+            best[i] = min(best[i], wall_time(command, stdin))
+    return best
+
+
 def median_peak(runs):
     """The median peak resident size of (time, peak) runs."""
     return statistics.median(peak for _, peak in runs)
@@ -148,18 +168,25 @@ def main():
     big = input_file(LINES)
     filter_program = os.path.join(BUILD, "roman-filter")
     baseline_program = os.path.join(BUILD, "bench", "baseline_filter")
-    filter_runs, baseline_runs = [], []
-    for _ in range(RUNS):  # interleaved, so that both see the same machine
-        filter_runs.append(run(filter_program, big))
-        baseline_runs.append(run(baseline_program, big))
-    # The best time, and the median peak in case the machine adds noise.
-    filter_best, peak_big = min(t for t, _ in filter_runs), median_peak(filter_runs)
-    baseline_best, baseline_peak = min(t for t, _ in baseline_runs), median_peak(baseline_runs)
+    output = os.path.join(BUILD, f"output-{LINES}.txt")
+    with open(big, "rb") as stdin, open(output, "wb") as stdout:
+        subprocess.run([filter_program], stdin=stdin, stdout=stdout, check=True)
+    # Into /dev/null, against the plain driver; and through a pipe, against
+    # copying the same output through a pipe.
+    filter_best, baseline_best, piped_best, floor_best = best_of([
+        ([filter_program], big),
+        ([baseline_program], big),
+        (f"'{filter_program}' | cat > /dev/null", big),
+        (f"cat '{output}' | cat > /dev/null", os.devnull),
+    ], RUNS)
+    peak_big = median_peak([run(filter_program, big) for _ in range(5)])
     print(f"\n{'program':<36} {'s':>8} {'lines/s':>12} {'peak KiB':>9}")
-    print(f"{'roman-filter':<36} {filter_best:8.3f} {LINES / filter_best:12.0f} {peak_big:9.0f}")
-    print(f"{'baseline (fgets + printf)':<36} {baseline_best:8.3f} {LINES / baseline_best:12.0f} "
-          f"{baseline_peak:9.0f}")
+    print(f"{'roman-filter > /dev/null':<36} {filter_best:8.3f} {LINES / filter_best:12.0f} {peak_big:9.0f}")
+    print(f"{'baseline (fgets + printf)':<36} {baseline_best:8.3f} {LINES / baseline_best:12.0f}")
+    print(f"{'roman-filter | cat > /dev/null':<36} {piped_best:8.3f} {LINES / piped_best:12.0f}")
+    print(f"{'cat output | cat > /dev/null':<36} {floor_best:8.3f}")
     speedup = baseline_best / filter_best
+    pipe_ratio = piped_best / floor_best
 
     def filter_peak(path):
         return median_peak([run(filter_program, path) for _ in range(5)])
@@ -167,6 +194,18 @@ def main():
     memory_ratio = peak_big / filter_peak(input_file(LINES // 10))
     mib = 1 << 20
     size_ratio = filter_peak(sized_file(100 * mib)) / filter_peak(sized_file(mib))
+
+    # Past one core: GNU parallel, splitting the input at line feeds and
+    # keeping the order, on 100 MiB of input. Only a figure, not a goal.
+    parallel_row = None
+    if shutil.which("parallel"):
+        large = sized_file(100 * mib)
+        one_best, parallel_best = best_of([
+            ([filter_program], large),
+            (f"parallel --will-cite --pipepart -a '{large}' --block -1 --keep-order '{filter_program}'",
+             os.devnull),
+        ], 3)
+        parallel_row = (one_best, parallel_best)
 
     values = LINES
     roman_best, python_best = roman_against_python(values)
@@ -178,12 +217,18 @@ def main():
     print(f"romtol / strtol, 15 digits, per call  {call_ratio:6.2f}  <= 0.50")
     print(f"roman / std to_chars, 1 to 3999       {write_ratio:6.2f}  <= 1.50")
     print(f"strict / lenient reading, 1 to 3999   {strict_ratio:6.2f}  <= 1.50")
-    print(f"baseline time / roman-filter time      {speedup:6.2f}  >= 2.00")
+    print(f"baseline time / roman-filter time      {speedup:6.2f}  >= 6.00")
+    print(f"roman-filter | cat / cat | cat         {pipe_ratio:6.2f}  <= 1.50")
+    print(f"peak memory, {LINES} lines, KiB     {peak_big:6.0f}  < 2048")
     print(f"peak memory, {LINES} / {LINES // 10} lines   {memory_ratio:6.2f}  <= 1.10")
     print(f"peak memory, 100 MiB / 1 MiB of input  {size_ratio:6.2f}  <= 1.10")
     print(f"python3-roman time / roman time        {roman_speedup:6.1f}  >= 20")
-    met = (call_ratio <= 0.5 and write_ratio <= 1.5 and strict_ratio <= 1.5 and speedup >= 2.0
-           and memory_ratio <= 1.10 and size_ratio <= 1.10 and roman_speedup >= 20)
+    if parallel_row:
+        one_best, parallel_best = parallel_row
+        print(f"\n100 MiB: roman-filter {one_best:.3f} s, parallel --pipepart --keep-order on "
+              f"{os.cpu_count()} cores {parallel_best:.3f} s: speed-up {one_best / parallel_best:.2f}")
+    met = (call_ratio <= 0.5 and write_ratio <= 1.5 and strict_ratio <= 1.5 and speedup >= 6.0
+           and pipe_ratio <= 1.5 and peak_big < 2048 and memory_ratio <= 1.10 and size_ratio <= 1.10 and roman_speedup >= 20)
     print("\nall goals met" if met else "\nsome goal missed")
     return 0 if met else 1
 

@@ -1,9 +1,11 @@
-// Runs the loop of roman-filter over arbitrary bytes and checks its output
-// against the report written out plainly, with snprintf().
+// Runs the loop of roman-filter over arbitrary bytes, split at random points
+// as they arrive and as they are written, and checks its output against the
+// report written out plainly, with snprintf().
 #include "filter_lines.hpp"
 
 #include "oracle.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -46,23 +48,52 @@ std::string expected_output(const char *data, std::size_t size)
     return out;
 }
 
+// The input in pieces: the reader is handed at most the next piece's size a
+// call, and the writer takes at most a few bytes of what it is given.
+struct pieces {
+    const char *data;
+    std::size_t size;
+    std::uint32_t random; // a small generator, seeded from the input
+    std::string written;
+};
+
+std::size_t next_piece(pieces &p, std::size_t most)
+{
+    p.random = p.random * 1664525u + 1013904223u;
+    const std::size_t sizes[] = {1, 2, 23, 24, 25, 48, 100, 4096};
+    return std::min(most, sizes[p.random >> 29]);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const auto *bytes = reinterpret_cast<const char *>(data);
-    std::string input(bytes, size); // fmemopen() wants a writable buffer
-    std::FILE *in = fmemopen(input.data(), input.size(), "r");
-    char *output = nullptr;
-    std::size_t output_size = 0;
-    std::FILE *out = open_memstream(&output, &output_size);
-    check(in != nullptr && out != nullptr, "memory streams");
-
-    const stream_failure failure = filter_lines(in, out);
-    std::fclose(in);
-    std::fclose(out);
-    check(failure == stream_failure::none, "no failure on memory streams");
-    check(std::string(output, output_size) == expected_output(bytes, size), "the reports");
-    std::free(output);
+    if (size == 0)
+        return 0;
+    // The first byte seeds where the input is split and how large the
+    // buffers are; the rest is the input.
+    pieces p{reinterpret_cast<const char *>(data) + 1, size - 1, data[0], {}};
+    const auto read_piece = [](void *context, char *buffer, std::size_t most) -> ssize_t {
+        auto &in = *static_cast<pieces *>(context);
+        const std::size_t n = std::min(next_piece(in, most), in.size);
+        std::memcpy(buffer, in.data, n);
+        in.data += n;
+        in.size -= n;
+        return static_cast<ssize_t>(n);
+    };
+    const auto write_piece = [](void *context, const char *bytes, std::size_t most) -> ssize_t {
+        auto &out = *static_cast<pieces *>(context);
+        const std::size_t n = next_piece(out, most);
+        out.written.append(bytes, n);
+        return static_cast<ssize_t>(n);
+    };
+    buffer_sizes sizes;
+    if (data[0] & 1) {
+        sizes.input = min_input_size + data[0] % 40;
+        sizes.output = min_output_size + data[0] % 200;
+    }
+    const stream_failure failure = filter_lines({read_piece, &p, (data[0] & 2) != 0}, {write_piece, &p}, sizes);
+    check(failure == stream_failure::none, "no failure on memory");
+    check(p.written == expected_output(reinterpret_cast<const char *>(data) + 1, size - 1), "the reports");
     return 0;
 }

@@ -80,6 +80,19 @@ void check_round_trip(const std::uint8_t *data, std::size_t size)
     }
 }
 
+// The scanner's fast path against its plain loop, with bytes after the
+// range that would change the value if it read them.
+void check_padded(const char *first, const char *last)
+{
+    char buffer[roman::detail::padded_width + 64];
+    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(last - first), 64);
+    std::memset(buffer, 'M', sizeof buffer);
+    std::memcpy(buffer, first, size);
+    const auto plain = roman::detail::scan<long>(buffer, buffer + size);
+    const auto padded = roman::detail::scan_padded<long>(buffer, buffer + size);
+    check(padded.ptr == plain.ptr && padded.value == plain.value, "the padded scan agrees with the plain one");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -122,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     check_strict(digits, nul);
+    check_padded(digits, nul);
     check_round_trip(data, size);
 
     for (std::size_t i = 0; i < size; ++i) {

@@ -1,0 +1,65 @@
+// The scanner's fast path for padded buffers against its plain loop.
+#include "roman.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+// Reads text through both, with bytes after the range that would change the
+// value if the fast path read them: M, the greatest digit.
+void expect_same(const std::string &text)
+{
+    std::array<char, 128> buffer;
+    buffer.fill('M');
+    std::memcpy(buffer.data(), text.data(), text.size());
+    const char *first = buffer.data(), *last = first + text.size();
+    const auto plain = roman::detail::scan<long>(first, last);
+    const auto padded = roman::detail::scan_padded<long>(first, last);
+    ASSERT_EQ(padded.ptr - first, plain.ptr - first) << text;
+    ASSERT_EQ(padded.value, plain.value) << text;
+    ASSERT_FALSE(padded.out_of_range) << text;
+}
+
+// Every string of up to five bytes of digits in both cases and bytes that
+// are none (NUL, a blank, a letter, a byte above 127).
+TEST(scan_padded, agrees_with_the_plain_loop_on_every_short_string)
+{
+    constexpr char alphabet[] = {'I', 'V', 'X', 'L', 'C', 'D', 'M', 'i', 'm', '\0', ' ', 'Z', '\x80'};
+    std::string text;
+    for (std::size_t length = 0; length <= 5; ++length) {
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < length; ++i)
+            count *= sizeof alphabet;
+        for (std::size_t code = 0; code < count; ++code) {
+            text.clear();
+            for (std::size_t rest = code, i = 0; i < length; ++i, rest /= sizeof alphabet)
+                text += alphabet[rest % sizeof alphabet];
+            expect_same(text);
+        }
+    }
+}
+
+// Runs around and past the 16 bytes it takes at once, where the plain loop
+// carries on: the last of them may turn negative.
+TEST(scan_padded, agrees_with_the_plain_loop_on_long_runs)
+{
+    std::mt19937 random(2026);
+    const std::string digits = "IVXLCDMivxlcdm";
+    for (int round = 0; round < 200000; ++round) {
+        std::string text(random() % 60, ' ');
+        for (char &c : text)
+            c = random() % 16 == 0 ? '.' : digits[random() % digits.size()];
+        expect_same(text);
+    }
+    expect_same(std::string(16, 'I') + "V");  // the 16th is negative
+    expect_same(std::string(15, 'M') + "IM");
+    expect_same(std::string(16, 'X'));
+    expect_same(std::string(40, 'M'));
+}
+
+} // namespace
