@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -81,7 +82,9 @@ char *write_decimal(char *out, unsigned value)
 
 // A bit for each of the max_line bytes at a chunk's start that is a line
 // feed, a NUL, or white space (of the "C" locale, which is what isspace()
-// takes in roman-filter: it never sets a locale).
+// takes in roman-filter: it never sets a locale). Where a block of input
+// holds no NUL, which is nearly always, nul is left 0 unlooked-at; blanks past
+// the first 16 bytes are only looked for when those are all blank.
 struct byte_classes {
     std::uint32_t line_feed;
     std::uint32_t nul;
@@ -89,36 +92,46 @@ struct byte_classes {
 };
 
 #ifdef ROMAN_VECTOR_SCAN
+inline std::uint32_t mask_of(__m128i is)
+{
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(is));
+}
+
+inline __m128i is_space(__m128i bytes)
+{
+    return _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                        _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('\t' - 1)),
+                                      _mm_cmpgt_epi8(_mm_set1_epi8('\r' + 1), bytes)));
+}
+
 // In two loads of 16 bytes: p has 32 bytes to read.
+template <bool any_nul>
 [[gnu::always_inline]] inline byte_classes classify(const char *p)
 {
-    const auto masks = [](__m128i bytes) {
-        const __m128i space = _mm_or_si128(
-            _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
-            _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('\t' - 1)),
-                          _mm_cmpgt_epi8(_mm_set1_epi8('\r' + 1), bytes)));
-        return byte_classes{
-            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))),
-            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()))),
-            static_cast<std::uint32_t>(_mm_movemask_epi8(space))};
-    };
-    const byte_classes low = masks(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
-    const byte_classes high = masks(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16)));
-    constexpr std::uint32_t chunk = (1u << max_line) - 1;
-    return {(low.line_feed | high.line_feed << 16) & chunk, (low.nul | high.nul << 16) & chunk,
-            (low.space | high.space << 16) & chunk};
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16));
+    const __m128i line_feed = _mm_set1_epi8('\n');
+    byte_classes c{mask_of(_mm_cmpeq_epi8(low, line_feed)) | mask_of(_mm_cmpeq_epi8(high, line_feed)) << 16,
+                   0, mask_of(is_space(low))};
+    if constexpr (any_nul)
+        c.nul = mask_of(_mm_cmpeq_epi8(low, _mm_setzero_si128())) |
+                mask_of(_mm_cmpeq_epi8(high, _mm_setzero_si128())) << 16;
+    if (c.space == 0xffff) [[unlikely]]
+        c.space |= mask_of(is_space(high)) << 16;
+    return c;
 }
 #else
+template <bool any_nul>
 [[gnu::always_inline]] inline byte_classes classify(const char *p)
 {
-    byte_classes classes{0, 0, 0};
+    byte_classes c{0, 0, 0};
     for (unsigned i = 0; i < max_line; ++i) {
-        const auto c = static_cast<unsigned char>(p[i]);
-        classes.line_feed |= std::uint32_t{c == '\n'} << i;
-        classes.nul |= std::uint32_t{c == '\0'} << i;
-        classes.space |= std::uint32_t{c == ' ' || (c >= '\t' && c <= '\r')} << i;
+        const auto byte = static_cast<unsigned char>(p[i]);
+        c.line_feed |= std::uint32_t{byte == '\n'} << i;
+        c.nul |= std::uint32_t{any_nul && byte == '\0'} << i;
+        c.space |= std::uint32_t{byte == ' ' || (byte >= '\t' && byte <= '\r')} << i;
     }
-    return classes;
+    return c;
 }
 #endif
 
@@ -134,16 +147,18 @@ struct chunk {
 // Inlined, as format_report(), classify() and the scanner are: called, they
 // pass their results through memory, in stores that the loads after them
 // must wait for.
+template <bool any_nul>
 [[gnu::always_inline]] inline chunk cut(const char *p, std::size_t available, bool at_end)
 {
-    byte_classes c = classify(p);
-    if (available < max_line) {
+    byte_classes c = classify<any_nul>(p);
+    unsigned limit = max_line;
+    if (available < max_line) [[unlikely]] {
         const std::uint32_t input = (1u << available) - 1;
         c = {c.line_feed & input, c.nul & input, c.space & input};
         if (c.line_feed == 0 && !at_end)
             return {0, 0, 0};
+        limit = static_cast<unsigned>(available);
     }
-    const auto limit = static_cast<unsigned>(std::min(available, max_line));
     const auto line_feed = static_cast<unsigned>(std::countr_zero(c.line_feed | 1u << limit));
     const auto text = static_cast<unsigned>(std::countr_zero(c.line_feed | c.nul | 1u << limit));
     const unsigned blanks = std::min(static_cast<unsigned>(std::countr_zero(~c.space)), text);
@@ -167,6 +182,29 @@ struct chunk {
     out = copy_part(out, remainder_label, 14);
     out = copy_fixed(out, numeral.ptr, length - consumed);
     return copy_part(out, close, 2);
+}
+
+struct progress {
+    const char *input; // the first chunk not reported
+    char *reports;     // the end of the reports
+    bool full;         // stopped for want of room for a report
+};
+
+// Reports the chunks from p on, until the input runs out or the reports
+// reach full.
+template <bool any_nul>
+progress report_chunks(const char *p, const char *end, bool at_end, char *reports, const char *full)
+{
+    while (p != end) {
+        const chunk c = cut<any_nul>(p, static_cast<std::size_t>(end - p), at_end);
+        if (c.size == 0)
+            break;
+        if (reports > full)
+            return {p, reports, true};
+        reports = format_report(p, c.text, c.blanks, reports);
+        p += c.size;
+    }
+    return {p, reports, false};
 }
 
 bool write_all(byte_sink out, const char *data, std::size_t size)
@@ -225,14 +263,16 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
         const bool at_end = got == 0;
         const char *p = input;
         const char *const end = input + held + static_cast<std::size_t>(got);
-        while (p != end) {
-            const chunk c = cut(p, static_cast<std::size_t>(end - p), at_end);
-            if (c.size == 0)
+        const bool any_nul = std::memchr(p, '\0', static_cast<std::size_t>(end - p)) != nullptr;
+        for (;;) {
+            const progress done = any_nul ? report_chunks<true>(p, end, at_end, reports, reports_full)
+                                          : report_chunks<false>(p, end, at_end, reports, reports_full);
+            p = done.input;
+            reports = done.reports;
+            if (!done.full)
                 break;
-            if (reports > reports_full && !flush())
+            if (!flush())
                 return stream_failure::write;
-            reports = format_report(p, c.text, c.blanks, reports);
-            p += c.size;
         }
         held = static_cast<std::size_t>(end - p);
         std::memmove(input, p, held);
