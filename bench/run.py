@@ -35,15 +35,20 @@ def build():
                    check=True, stdout=subprocess.DEVNULL)
 
 
-def input_file(lines):
-    """The generated input of that many lines, made once."""
-    path = os.path.join(BUILD, f"input-{lines}.txt")
+def generated_file(generator, count):
+    """What bench/GENERATOR.py writes for count lines with seed 1, made once."""
+    path = os.path.join(BUILD, f"{generator}-{count}.txt")
     if not os.path.exists(path):
         with open(path + ".tmp", "wb") as out:
-            subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_input.py"),
-                            str(lines), "1"], check=True, stdout=out)
+            subprocess.run([sys.executable, os.path.join(ROOT, "bench", f"{generator}.py"),
+                            str(count), "1"], check=True, stdout=out)
         os.replace(path + ".tmp", path)
     return path
+
+
+def input_file(lines):
+    """The generated input of roman-filter, of that many lines."""
+    return generated_file("make_input", lines)
 
 
 def sized_file(size):
@@ -77,21 +82,10 @@ def run(program, path):
     return elapsed, int(result.stderr.split()[-1])
 
 
-def values_file(count):
-    """count values for the roman command, made once."""
-    path = os.path.join(BUILD, f"values-{count}.txt")
-    if not os.path.exists(path):
-        with open(path + ".tmp", "wb") as out:
-            subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_values.py"),
-                            str(count), "1"], check=True, stdout=out)
-        os.replace(path + ".tmp", path)
-    return path
-
-
 def roman_against_python(count):
     """The best times of roman and of the Python loop on count values, after
     checking that both print the same."""
-    path = values_file(count)
+    path = generated_file("make_values", count)
     roman_program = os.path.join(BUILD, "roman")
     python_loop = ["/usr/bin/python3", os.path.join(ROOT, "bench", "roman_python.py")]
     outputs = []

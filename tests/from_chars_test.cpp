@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "numeral_writer.hpp"
+#include "test_support.hpp"
 
 namespace {
 
@@ -35,8 +36,6 @@ static_assert([] {
 template <class T>
 class from_chars_typed : public testing::Test {};
 
-using integer_types = testing::Types<char, signed char, unsigned char, short, unsigned short,
-    int, unsigned, long, unsigned long, long long, unsigned long long>;
 TYPED_TEST_SUITE(from_chars_typed, integer_types);
 
 TYPED_TEST(from_chars_typed, reads_a_numeral_that_fits)

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
+
+#include "test_support.hpp"
 
 namespace {
 
@@ -30,18 +33,7 @@ void expect_same(const std::string &text)
 TEST(scan_padded, agrees_with_the_plain_loop_on_every_short_string)
 {
     constexpr char alphabet[] = {'I', 'V', 'X', 'L', 'C', 'D', 'M', 'i', 'm', '\0', ' ', 'Z', '\x80'};
-    std::string text;
-    for (std::size_t length = 0; length <= 5; ++length) {
-        std::size_t count = 1;
-        for (std::size_t i = 0; i < length; ++i)
-            count *= sizeof alphabet;
-        for (std::size_t code = 0; code < count; ++code) {
-            text.clear();
-            for (std::size_t rest = code, i = 0; i < length; ++i, rest /= sizeof alphabet)
-                text += alphabet[rest % sizeof alphabet];
-            expect_same(text);
-        }
-    }
+    for_each_string(std::string_view(alphabet, sizeof alphabet), 0, 5, expect_same);
 }
 
 // Runs around and past the 16 bytes it takes at once, where the plain loop

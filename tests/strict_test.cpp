@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "test_support.hpp"
+
 namespace {
 
 std::string write(long long value, roman::letter_case c = roman::letter_case::upper)
@@ -79,32 +81,21 @@ TEST(strict, accepts_exactly_what_to_chars_writes)
         if (numeral.size() <= 6)
             written.emplace(numeral, v);
     }
-    constexpr std::string_view letters = "IVXLCDM";
     std::size_t accepted = 0;
-    std::string text;
-    for (std::size_t length = 1; length <= 6; ++length) {
-        std::size_t count = 1;
-        for (std::size_t i = 0; i < length; ++i)
-            count *= letters.size();
-        for (std::size_t code = 0; code < count; ++code) {
-            text.clear();
-            for (std::size_t rest = code, i = 0; i < length; ++i, rest /= letters.size())
-                text += letters[rest % letters.size()];
-            int value = 0;
-            const auto r = roman::from_chars(text.data(), text.data() + text.size(), value,
-                                             roman::form::strict);
-            const auto found = written.find(text);
-            if (found == written.end()) {
-                ASSERT_EQ(r.ec, std::errc::invalid_argument) << text;
-                ASSERT_EQ(r.ptr, text.data()) << text;
-            } else {
-                ++accepted;
-                ASSERT_EQ(r.ec, std::errc{}) << text;
-                ASSERT_EQ(r.ptr, text.data() + text.size()) << text;
-                ASSERT_EQ(value, found->second) << text;
-            }
+    for_each_string("IVXLCDM", 1, 6, [&](const std::string &text) {
+        int value = 0;
+        const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
+        const auto found = written.find(text);
+        if (found == written.end()) {
+            ASSERT_EQ(r.ec, std::errc::invalid_argument) << text;
+            ASSERT_EQ(r.ptr, text.data()) << text;
+        } else {
+            ++accepted;
+            ASSERT_EQ(r.ec, std::errc{}) << text;
+            ASSERT_EQ(r.ptr, text.data() + text.size()) << text;
+            ASSERT_EQ(value, found->second) << text;
         }
-    }
+    });
     EXPECT_EQ(accepted, written.size());
 }
 
@@ -112,28 +103,18 @@ TEST(strict, accepts_exactly_what_to_chars_writes)
 // is accepted exactly when its upper-case spelling is.
 TEST(strict, either_case_in_any_mix)
 {
-    constexpr std::string_view letters = "IVXLCDMivxlcdm";
-    std::string text, upper;
-    for (std::size_t length = 1; length <= 4; ++length) {
-        std::size_t count = 1;
-        for (std::size_t i = 0; i < length; ++i)
-            count *= letters.size();
-        for (std::size_t code = 0; code < count; ++code) {
-            text.clear();
-            for (std::size_t rest = code, i = 0; i < length; ++i, rest /= letters.size())
-                text += letters[rest % letters.size()];
-            upper = text;
-            for (char &c : upper)
-                c = static_cast<char>(c & ~0x20);
-            int mixed_value = 0, upper_value = 0;
-            const auto mixed = roman::from_chars(text.data(), text.data() + text.size(), mixed_value,
-                                                 roman::form::strict);
-            const auto plain = roman::from_chars(upper.data(), upper.data() + upper.size(),
-                                                 upper_value, roman::form::strict);
-            ASSERT_EQ(mixed.ec, plain.ec) << text;
-            ASSERT_EQ(mixed_value, upper_value) << text;
-        }
-    }
+    for_each_string("IVXLCDMivxlcdm", 1, 4, [](const std::string &text) {
+        std::string upper = text;
+        for (char &c : upper)
+            c = static_cast<char>(c & ~0x20);
+        int mixed_value = 0, upper_value = 0;
+        const auto mixed = roman::from_chars(text.data(), text.data() + text.size(), mixed_value,
+                                             roman::form::strict);
+        const auto plain = roman::from_chars(upper.data(), upper.data() + upper.size(), upper_value,
+                                             roman::form::strict);
+        ASSERT_EQ(mixed.ec, plain.ec) << text;
+        ASSERT_EQ(mixed_value, upper_value) << text;
+    });
 }
 
 TEST(strict, a_canonical_numeral_too_large_for_the_type)

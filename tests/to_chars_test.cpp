@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "numeral_writer.hpp"
+#include "test_support.hpp"
 
 namespace {
 
@@ -153,8 +154,6 @@ static_assert([] {
 template <class T>
 class to_chars_typed : public testing::Test {};
 
-using integer_types = testing::Types<char, signed char, unsigned char, short, unsigned short,
-    int, unsigned, long, unsigned long, long long, unsigned long long>;
 TYPED_TEST_SUITE(to_chars_typed, integer_types);
 
 TYPED_TEST(to_chars_typed, writes_117)

@@ -1,0 +1,34 @@
+// What several unit tests share: the integer types that the module takes,
+// and every string over an alphabet.
+#ifndef TEST_SUPPORT_HPP
+#define TEST_SUPPORT_HPP
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+using integer_types = testing::Types<char, signed char, unsigned char, short, unsigned short,
+    int, unsigned, long, unsigned long, long long, unsigned long long>;
+
+// Calls visit with every string of min_length to max_length letters of
+// alphabet.
+template <class Visit>
+void for_each_string(std::string_view alphabet, std::size_t min_length, std::size_t max_length, Visit visit)
+{
+    std::string text;
+    for (std::size_t length = min_length; length <= max_length; ++length) {
+        std::size_t count = 1;
+        for (std::size_t i = 0; i < length; ++i)
+            count *= alphabet.size();
+        for (std::size_t code = 0; code < count; ++code) {
+            text.clear();
+            for (std::size_t rest = code, i = 0; i < length; ++i, rest /= alphabet.size())
+                text += alphabet[rest % alphabet.size()];
+            visit(text);
+        }
+    }
+}
+
+#endif
