@@ -1,0 +1,20 @@
+# Run by CPack before it packs: strips what dh_strip would from every ELF
+# file of the staging tree, the .comment and .note sections included.
+file(GLOB_RECURSE files LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+foreach(file ${files})
+    if(IS_SYMLINK "${file}")
+        continue()
+    endif()
+    file(READ "${file}" magic LIMIT 4 HEX)
+    if(file MATCHES "\\.a$")
+        set(options --strip-debug --enable-deterministic-archives)
+    elseif(magic STREQUAL "7f454c46" AND file MATCHES "\\.so")
+        set(options --strip-unneeded)
+    elseif(magic STREQUAL "7f454c46")
+        set(options --strip-all)
+    else()
+        continue()
+    endif()
+    execute_process(COMMAND strip ${options} --remove-section=.comment --remove-section=.note "${file}"
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
