@@ -284,10 +284,11 @@ stream_failure filter_fds(int in, int out, buffer_sizes sizes)
 {
     struct stat status {};
     const bool regular = fstat(in, &status) == 0 && S_ISREG(status.st_mode);
-    const auto read_fd = [](void *fd, char *buffer, std::size_t size) {
+    // ssize_t, as on Windows read() and write() give an int.
+    const auto read_fd = [](void *fd, char *buffer, std::size_t size) -> ssize_t {
         return ::read(*static_cast<int *>(fd), buffer, size);
     };
-    const auto write_fd = [](void *fd, const char *data, std::size_t size) {
+    const auto write_fd = [](void *fd, const char *data, std::size_t size) -> ssize_t {
         return ::write(*static_cast<int *>(fd), data, size);
     };
     return filter_lines({read_fd, &in, !regular}, {write_fd, &out}, sizes);

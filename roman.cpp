@@ -9,12 +9,15 @@
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #ifndef ROMAN_VERSION
 #define ROMAN_VERSION "unknown"
@@ -276,6 +279,11 @@ int finish_stdout()
 
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+    // The output is bytes, the same as elsewhere: no CR before a line feed.
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+#endif
     enum { lenient_option = 256, help_option, version_option };
     static const option long_options[] = {
         {"lower", no_argument, nullptr, 'l'},

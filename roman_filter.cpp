@@ -10,6 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -36,6 +40,11 @@ void widen_pipe(int fd)
 
 int main()
 {
+#ifdef _WIN32
+    // The output is bytes, the same as elsewhere: no CR before a line feed.
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+#endif
     widen_pipe(STDOUT_FILENO);
     switch (filter_fds(STDIN_FILENO, STDOUT_FILENO)) {
     case stream_failure::write:

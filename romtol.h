@@ -7,8 +7,15 @@
 #include <stdbool.h>
 #endif
 
-/* The library's only exported names, when it is built as a shared one. */
-#if defined(__GNUC__)
+/* The library's only exported names, when it is built as a shared one. On
+ * Windows a DLL exports them and its users import them: CMake defines
+ * romtol_EXPORTS while it builds the DLL, and ROMTOL_SHARED for the users of
+ * the shared library. */
+#if defined(_WIN32) && defined(romtol_EXPORTS)
+#define ROMTOL_API __declspec(dllexport)
+#elif defined(_WIN32) && defined(ROMTOL_SHARED)
+#define ROMTOL_API __declspec(dllimport)
+#elif defined(__GNUC__)
 #define ROMTOL_API __attribute__((visibility("default")))
 #else
 #define ROMTOL_API

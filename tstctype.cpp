@@ -6,6 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 using char_function = int (*)(int);
 
@@ -79,6 +83,11 @@ int write_error(int error)
 
 int main()
 {
+#ifdef _WIN32
+    // The output is bytes, the same as elsewhere: no CR before a line feed.
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+#endif
     for (const survey_entry &entry : survey)
         entry.report(entry.name, entry.fcn);
     // A failed write leaves the stream's error set; the report may also sit

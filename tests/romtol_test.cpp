@@ -103,6 +103,27 @@ TEST(romtol, a_byte_read_as_a_digit_is_exactly_an_is_roman_byte)
     }
 }
 
+// Where long has 32 bits (32-bit targets, Windows), 2,147,484 M overflow:
+// romtol() itself gives LONG_MAX and ERANGE, with the end past every M.
+TEST(romtol, overflows_a_32_bit_long)
+{
+    if (sizeof(long) * CHAR_BIT != 32)
+        GTEST_SKIP() << "long has " << sizeof(long) * CHAR_BIT << " bits here";
+    const std::string too_many(2'147'484, 'M');
+    char *end = nullptr;
+    errno = 0;
+    EXPECT_EQ(romtol(too_many.c_str(), &end), LONG_MAX);
+    EXPECT_EQ(errno, ERANGE);
+    EXPECT_EQ(end, too_many.c_str() + too_many.size());
+
+    const std::string largest = std::string(2'147'483, 'M') + "DCXLVII"; // 2147483647
+    errno = 0;
+    EXPECT_EQ(romtol(largest.c_str(), &end), LONG_MAX);
+    EXPECT_EQ(errno, 0) << "it fits";
+    EXPECT_EQ(end, largest.c_str() + largest.size());
+}
+
+#ifndef _WIN32 // no setenv() there, and no localedef
 // In Turkish, tolower('I') is the dotless i (0xFD in ISO-8859-9), so
 // folding case through the locale would read XII as 10.
 TEST(romtol, digits_are_the_same_in_a_turkish_locale)
@@ -127,5 +148,6 @@ TEST(romtol, digits_are_the_same_in_a_turkish_locale)
     EXPECT_EQ(*end, '\0');
     EXPECT_FALSE(dotless_i_is_roman);
 }
+#endif
 
 } // namespace
