@@ -25,14 +25,14 @@ struct byte_sink {
 
 // How much input is read, and output gathered, at a time. Small sizes serve
 // the tests: the input must hold a chunk (24 bytes), the output a report (84).
-struct buffer_sizes {
-    std::size_t input = std::size_t{1} << 17;
-    std::size_t output = std::size_t{1} << 18;
-};
 inline constexpr std::size_t max_input_size = std::size_t{1} << 17;
 inline constexpr std::size_t max_output_size = std::size_t{1} << 18;
 inline constexpr std::size_t min_input_size = 24;
 inline constexpr std::size_t min_output_size = 84;
+struct buffer_sizes {
+    std::size_t input = max_input_size;
+    std::size_t output = max_output_size;
+};
 
 // Cuts the input into chunks as fgets() with a buffer of 25 bytes would: up
 // to and including a line feed, or 24 bytes of a longer line. Writes for each

@@ -137,25 +137,28 @@ consteval digit_tables make_digit_tables()
 
 inline constexpr digit_tables digits = make_digit_tables();
 
+// The value of a digit of each rank, and its upper-case letter.
+constexpr unsigned rank_value(unsigned rank)
+{
+    return digits.value[static_cast<unsigned char>(digits.letter[rank])];
+}
+
+constexpr char upper_letter(unsigned rank)
+{
+    return static_cast<char>(digits.letter[rank] - ('a' - 'A'));
+}
+
 // The value never falls as digits are read (the least step is X after V:
 // 10 - 2*5), which is what lets the scanner see overflow at its first step.
 // The decades of the strict reading need each rank to be worth 5 or 2 times
 // the one below, in turn.
 static_assert([] {
     for (unsigned rank = 1; rank <= 7; ++rank) {
-        for (unsigned pending = 0; pending <= 7; ++pending) {
-            const int value = digits.value[static_cast<unsigned char>(digits.letter[rank])];
-            const int before =
-                pending == 0 ? 0 : digits.value[static_cast<unsigned char>(digits.letter[pending])];
-            if (rank > pending && value < 2 * before)
+        for (unsigned pending = 1; pending < rank; ++pending)
+            if (rank_value(rank) < 2 * rank_value(pending))
                 return false;
-        }
-        if (rank > 1) {
-            const int value = digits.value[static_cast<unsigned char>(digits.letter[rank])];
-            const int below = digits.value[static_cast<unsigned char>(digits.letter[rank - 1])];
-            if (value != below * (rank % 2 == 0 ? 5 : 2))
-                return false;
-        }
+        if (rank > 1 && rank_value(rank) != rank_value(rank - 1) * (rank % 2 == 0 ? 5 : 2))
+            return false;
     }
     return true;
 }());
@@ -227,7 +230,7 @@ consteval std::array<unsigned char, 8> split_values(bool hundreds)
 {
     std::array<unsigned char, 8> part{};
     for (unsigned rank = 1; rank <= 7; ++rank) {
-        const unsigned value = digits.value[static_cast<unsigned char>(digits.letter[rank])];
+        const unsigned value = rank_value(rank);
         if ((value >= 100) == hundreds)
             part[rank] = static_cast<unsigned char>(hundreds ? value / 100 : value);
     }
@@ -354,8 +357,7 @@ consteval std::array<short_numeral, 1000> make_short_numerals()
             const unsigned one = 2 * (2 - i) + 1; // the rank of the decade's 1
             for (const char *f = decade_forms[places[i]]; *f != '\0'; ++f) {
                 const unsigned rank = *f == '1' ? one : *f == '5' ? one + 1 : one + 2;
-                numeral.letters[numeral.length++] =
-                    static_cast<char>(digits.letter[rank] - ('a' - 'A'));
+                numeral.letters[numeral.length++] = upper_letter(rank);
             }
         }
     }
@@ -364,8 +366,6 @@ consteval std::array<short_numeral, 1000> make_short_numerals()
 
 inline constexpr std::array<short_numeral, 1000> short_numerals = make_short_numerals();
 
-inline constexpr char upper_m = static_cast<char>(digits.letter[7] - ('a' - 'A'));
-
 // Writes count letters M, then the letters of a short numeral, each ORed with
 // fold (0, or the bit that makes an ASCII letter lower case), and returns the
 // end. Only those bytes are written: at run time in a few fixed moves, which
@@ -373,7 +373,7 @@ inline constexpr char upper_m = static_cast<char>(digits.letter[7] - ('a' - 'A')
 constexpr char *write_numeral(char *out, std::uintmax_t count, const short_numeral &numeral,
                               char fold) noexcept
 {
-    const char m = static_cast<char>(upper_m | fold);
+    const char m = static_cast<char>(upper_letter(7) | fold);
     const std::size_t size = numeral.length;
     const char *from = numeral.letters.data();
     if (std::is_constant_evaluated()) {

@@ -66,20 +66,21 @@ def sized_file(size):
     return path
 
 
-def run(program, path):
-    """Wall time in seconds and peak resident size in KiB of one run."""
+def peak_kib(program, path):
+    """The peak resident size in KiB of one run, the median of five."""
     # GNU time reports the peak of the program alone; the rusage of a child
     # of this script would count the interpreter's memory from before exec.
     # Without address randomisation (setarch -R) the peak is the same from
     # run to run; with it, it wanders by some 100 KiB.
-    with open(path, "rb") as stdin, open(os.devnull, "wb") as stdout:
-        start = time.perf_counter()
-        result = subprocess.run(["setarch", "-R", GNU_TIME, "-f", "%M", program], stdin=stdin,
-                                stdout=stdout, stderr=subprocess.PIPE, text=True)
-        elapsed = time.perf_counter() - start
-    if result.returncode != 0:
-        sys.exit(f"{program} failed: {result.stderr}")
-    return elapsed, int(result.stderr.split()[-1])
+    peaks = []
+    for _ in range(5):
+        with open(path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+            result = subprocess.run(["setarch", "-R", GNU_TIME, "-f", "%M", program], stdin=stdin,
+                                    stdout=stdout, stderr=subprocess.PIPE, text=True)
+        if result.returncode != 0:
+            sys.exit(f"{program} failed: {result.stderr}")
+        peaks.append(int(result.stderr.split()[-1]))
+    return statistics.median(peaks)
 
 
 def roman_against_python(count):
@@ -94,14 +95,7 @@ def roman_against_python(count):
             outputs.append(subprocess.run(command, stdin=stdin, capture_output=True, check=True).stdout)
     if outputs[0] != outputs[1]:
         sys.exit("roman and the Python loop print different results")
-    roman_times, python_times = [], []
-    for _ in range(3):
-        for command, times in (([roman_program], roman_times), (python_loop, python_times)):
-            with open(path, "rb") as stdin, open(os.devnull, "wb") as stdout:
-                start = time.perf_counter()
-                subprocess.run(command, stdin=stdin, stdout=stdout, check=True)
-                times.append(time.perf_counter() - start)
-    return min(roman_times), min(python_times)
+    return best_of([([roman_program], path), (python_loop, path)], 3)
 
 
 def wall_time(command, stdin_path):
@@ -120,11 +114,6 @@ def best_of(pairs, runs):
         for i, (command, stdin) in enumerate(pairs):
             best[i] = min(best[i], wall_time(command, stdin))
     return best
-
-
-def median_peak(runs):
-    """The median peak resident size of (time, peak) runs."""
-    return statistics.median(peak for _, peak in runs)
 
 
 def per_call_times():
@@ -173,7 +162,7 @@ def main():
         (f"'{filter_program}' | cat > /dev/null", big),
         (f"cat '{output}' | cat > /dev/null", os.devnull),
     ], RUNS)
-    peak_big = median_peak([run(filter_program, big) for _ in range(5)])
+    peak_big = peak_kib(filter_program, big)
     print(f"\n{'program':<36} {'s':>8} {'lines/s':>12} {'peak KiB':>9}")
     print(f"{'roman-filter > /dev/null':<36} {filter_best:8.3f} {LINES / filter_best:12.0f} {peak_big:9.0f}")
     print(f"{'baseline (fgets + printf)':<36} {baseline_best:8.3f} {LINES / baseline_best:12.0f}")
@@ -182,12 +171,9 @@ def main():
     speedup = baseline_best / filter_best
     pipe_ratio = piped_best / floor_best
 
-    def filter_peak(path):
-        return median_peak([run(filter_program, path) for _ in range(5)])
-
-    memory_ratio = peak_big / filter_peak(input_file(LINES // 10))
+    memory_ratio = peak_big / peak_kib(filter_program, input_file(LINES // 10))
     mib = 1 << 20
-    size_ratio = filter_peak(sized_file(100 * mib)) / filter_peak(sized_file(mib))
+    size_ratio = peak_kib(filter_program, sized_file(100 * mib)) / peak_kib(filter_program, sized_file(mib))
 
     # Past one core: GNU parallel, splitting the input at line feeds and
     # keeping the order, on 100 MiB of input. Only a figure, not a goal.
