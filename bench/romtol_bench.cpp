@@ -1,8 +1,8 @@
 // romtol() against strtol() and roman::from_chars, per call; roman::to_chars
 // against std::to_chars, and the strict reading against the lenient one, over
 // the values 1 to 3999 in turn.
-#include "roman.hpp"
-#include "romtol.h"
+#include <romtol/roman.hpp>
+#include <romtol.h>
 
 #include <benchmark/benchmark.h>
 

@@ -36,11 +36,11 @@ def build():
 
 
 def generated_file(generator, count):
-    """What bench/GENERATOR.py writes for count lines with seed 1, made once."""
+    """What tests/GENERATOR.py writes for count lines with seed 1, made once."""
     path = os.path.join(BUILD, f"{generator}-{count}.txt")
     if not os.path.exists(path):
         with open(path + ".tmp", "wb") as out:
-            subprocess.run([sys.executable, os.path.join(ROOT, "bench", f"{generator}.py"),
+            subprocess.run([sys.executable, os.path.join(ROOT, "tests", f"{generator}.py"),
                             str(count), "1"], check=True, stdout=out)
         os.replace(path + ".tmp", path)
     return path

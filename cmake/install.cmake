@@ -1,18 +1,23 @@
 # Install rules: the programs, the library with its headers, a CMake package
-# (find_package(romtol CONFIG) gives romtol::romtol), a pkg-config file, the
-# man pages and the licence; and CPack for a .tar.gz of it all and, with
+# (find_package(romtol CONFIG) gives romtol::romtol, the C library, and
+# romtol::roman, the header-only C++ API), a pkg-config file, the man pages
+# and the licence; and CPack for a .tar.gz of it all and, with
 # ROMTOL_DEBIAN, the Debian packages libromtol1, libromtol-dev and
 # romtol-tools, one for each install component: lib, dev and tools.
 include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/romtol)
 
-install(TARGETS roman-filter roman ctype-survey RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
-install(TARGETS ${romtol_libraries} EXPORT romtolTargets
+if(ROMTOL_BUILD_PROGRAMS)
+    install(TARGETS romtol_roman_filter romtol_roman_command romtol_ctype_survey
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
+endif()
+install(TARGETS ${romtol_libraries} romtol_roman EXPORT romtolTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT lib NAMELINK_COMPONENT dev
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT lib
-    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT lib)
+# <romtol.h> and <romtol/...>: the headers under the project's own names.
+install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
 install(EXPORT romtolTargets NAMESPACE romtol:: DESTINATION ${config_dir} COMPONENT dev)
 
 configure_package_config_file(cmake/romtolConfig.cmake.in romtolConfig.cmake
@@ -22,16 +27,27 @@ install(FILES ${PROJECT_BINARY_DIR}/romtolConfig.cmake ${PROJECT_BINARY_DIR}/rom
     DESTINATION ${config_dir} COMPONENT dev)
 
 # The .pc file finds the prefix from where it lies, so that it holds for any
-# prefix given at install time; a Debian package names its prefix, /usr.
+# prefix given at install time, and wherever the release tarball is
+# unpacked. A Debian package names its prefix, /usr: the build of the deb
+# preset installs that one into the prefix it was configured for.
+file(RELATIVE_PATH pc_prefix_from_pcfiledir /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" pc_prefix_from_pcfiledir "${pc_prefix_from_pcfiledir}")
+set(pc_prefix "\${pcfiledir}/${pc_prefix_from_pcfiledir}")
+configure_file(cmake/romtol.pc.in romtol.pc @ONLY)
+set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 if(ROMTOL_DEBIAN)
     set(pc_prefix ${CMAKE_INSTALL_PREFIX})
+    configure_file(cmake/romtol.pc.in debian/romtol.pc @ONLY)
+    install(CODE "
+        set(romtol_pc \"${PROJECT_BINARY_DIR}/romtol.pc\")
+        if(CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
+            set(romtol_pc \"${PROJECT_BINARY_DIR}/debian/romtol.pc\")
+        endif()
+        file(INSTALL \"\${romtol_pc}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${pc_dir}\")"
+        COMPONENT dev)
 else()
-    file(RELATIVE_PATH pc_prefix_from_pcfiledir /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-    string(REGEX REPLACE "/$" "" pc_prefix_from_pcfiledir "${pc_prefix_from_pcfiledir}")
-    set(pc_prefix "\${pcfiledir}/${pc_prefix_from_pcfiledir}")
+    install(FILES ${PROJECT_BINARY_DIR}/romtol.pc DESTINATION ${pc_dir} COMPONENT dev)
 endif()
-configure_file(cmake/romtol.pc.in romtol.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/romtol.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
 # Man pages, compressed for Debian as its tools expect (gzip -9n: no name or
 # time in the header, so the same bytes every build). is_roman(3) is a link
@@ -41,7 +57,11 @@ if(ROMTOL_DEBIAN)
     set(man_suffix .gz)
 endif()
 set(man_outputs)
-foreach(page man1/roman-filter.1:tools man1/roman.1:tools man1/ctype-survey.1:tools man3/romtol.3:dev)
+set(man_pages man3/romtol.3:dev)
+if(ROMTOL_BUILD_PROGRAMS)
+    list(APPEND man_pages man1/roman-filter.1:tools man1/roman.1:tools man1/ctype-survey.1:tools)
+endif()
+foreach(page ${man_pages})
     string(REPLACE ":" ";" page "${page}")
     list(GET page 0 file)
     list(GET page 1 component)
@@ -58,7 +78,7 @@ foreach(page man1/roman-filter.1:tools man1/roman.1:tools man1/ctype-survey.1:to
     endif()
     install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section_dir} COMPONENT ${component})
 endforeach()
-add_custom_target(man_pages ALL DEPENDS ${man_outputs})
+add_custom_target(romtol_man_pages ALL DEPENDS ${man_outputs})
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man-links)
 file(CREATE_LINK romtol.3${man_suffix} ${PROJECT_BINARY_DIR}/man-links/is_roman.3${man_suffix} SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/man-links/is_roman.3${man_suffix} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
@@ -89,27 +109,30 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/strip.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/drop_ldconfig_scripts.cmake)
-# Each package's first line of description is its summary.
+# Each package's first line of description is its own summary; cpack would
+# put the project's summary in front of all three (see options.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/debian/options.cmake)
 
 set(lib_package libromtol${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_LIB_PACKAGE_NAME ${lib_package})
 set(CPACK_DEBIAN_LIB_PACKAGE_SECTION libs)
-set(CPACK_COMPONENT_LIB_DESCRIPTION "Roman numeral conversion in the manner of strtol
+set(CPACK_DEBIAN_LIB_DESCRIPTION "Roman numeral conversion in the manner of strtol (shared library)
 romtol() and is_roman() read Roman numerals from C the way strtol() reads
 decimal ones: leading white space is skipped, and an end pointer tells
 where the numeral ended. This package holds the shared library.")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libromtol-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${lib_package} (= ${PROJECT_VERSION})")
-set(CPACK_COMPONENT_DEV_DESCRIPTION "Roman numeral conversion in the manner of strtol (development files)
-romtol() and is_roman() read Roman numerals from C the way strtol() reads
-decimal ones. roman.hpp adds for C++ a lenient and a strict reading, the
-writing of numerals and numerals at compile time, all constexpr. This
-package holds the headers, the static library, the CMake package, the
+set(CPACK_DEBIAN_DEV_DESCRIPTION "Roman numeral library for C and C++ (development files)
+<romtol.h> declares romtol() and is_roman(), which read Roman numerals from
+C the way strtol() reads decimal ones. <romtol/roman.hpp>, header-only,
+adds for C++20 a lenient and a strict reading, the writing of numerals and
+numerals at compile time, all constexpr. This package holds the headers,
+the static library, the CMake package (romtol::romtol, romtol::roman), the
 pkg-config file and the manual pages of section 3.")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME romtol-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
-set(CPACK_COMPONENT_TOOLS_DESCRIPTION "Roman numeral filters for the shell
+set(CPACK_DEBIAN_TOOLS_DESCRIPTION "Roman numeral converters for the shell
 roman writes numbers as Roman numerals and reads numerals as numbers;
 roman-filter reports the Roman numeral at the start of each line of its
 input; ctype-survey reports how the C library classifies and case-maps the
@@ -126,7 +149,7 @@ configure_file(cmake/debian/changelog.in debian/changelog @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.gz
     COMMAND gzip -9n -c ${PROJECT_BINARY_DIR}/debian/changelog > ${PROJECT_BINARY_DIR}/debian/changelog.gz
     DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog VERBATIM)
-add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+add_custom_target(romtol_debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
 foreach(component lib dev tools)
     string(TOUPPER ${component} upper)
     set(package ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})

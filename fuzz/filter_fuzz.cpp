@@ -1,7 +1,7 @@
 // Runs the loop of roman-filter over arbitrary bytes, split at random points
 // as they arrive and as they are written, and checks its output against the
 // report written out plainly, with snprintf().
-#include "filter_lines.hpp"
+#include "roman-filter/filter_lines.hpp"
 
 #include "oracle.hpp"
 

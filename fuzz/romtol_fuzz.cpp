@@ -1,7 +1,8 @@
 // Checks, for arbitrary bytes, what romtol(), roman::from_chars() in both
 // forms, roman::to_chars() and is_roman() must give whatever the input.
-#include "roman.hpp"
-#include "romtol.h"
+#include <romtol/roman.hpp>
+#include <romtol/detail/scan_padded.hpp>
+#include <romtol.h>
 
 #include "oracle.hpp"
 

@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 compile() { # compile LITERAL: the compiler's output, and its status
-    printf '#include "roman.hpp"\nusing namespace roman::literals;\nint value = %s_roman;\n' "$1" \
+    printf '#include <romtol/roman.hpp>\nusing namespace roman::literals;\nint value = %s_roman;\n' "$1" \
         > "$work/literal.cpp"
     # Compilers stop a constant evaluation after a million steps or so by
     # default; the literal too large for int takes tens of millions.

@@ -1,5 +1,5 @@
 /* The header and the library used from plain C. */
-#include "romtol.h"
+#include <romtol.h>
 
 #include <errno.h>
 #include <stdio.h>

@@ -1,5 +1,7 @@
 // roman::from_chars, and the overflow rule it shares with romtol().
-#include "roman.hpp"
+#include <romtol/roman.hpp>
+
+#include "strto_roman.hpp"
 
 #include <gtest/gtest.h>
 

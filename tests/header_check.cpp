@@ -1,7 +1,7 @@
 // Both headers of the library, built with the flags that a user's project
 // may have: no exceptions, no RTTI, no char8_t, a later standard.
-#include "roman.hpp"
-#include "romtol.h"
+#include <romtol/roman.hpp>
+#include <romtol.h>
 
 using namespace roman::literals;
 

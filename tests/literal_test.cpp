@@ -1,5 +1,5 @@
 // The numeral literal: canonical numerals become ints at compile time.
-#include "roman.hpp"
+#include <romtol/roman.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // romtol() and is_roman(), the C entry points of the numeral reader.
-#include "romtol.h"
+#include <romtol.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The scanner's fast path for padded buffers against its plain loop.
-#include "roman.hpp"
+#include <romtol/roman.hpp>
+#include <romtol/detail/scan_padded.hpp>
 
 #include <gtest/gtest.h>
 

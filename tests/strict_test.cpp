@@ -1,6 +1,6 @@
 // The strict reading of roman::from_chars, and round trips through
 // roman::to_chars and both readings.
-#include "roman.hpp"
+#include <romtol/roman.hpp>
 
 #include <gtest/gtest.h>
 

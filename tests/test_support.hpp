@@ -1,7 +1,7 @@
 // What several unit tests share: the integer types that the module takes,
 // and every string over an alphabet.
-#ifndef TEST_SUPPORT_HPP
-#define TEST_SUPPORT_HPP
+#ifndef ROMTOL_TESTS_TEST_SUPPORT_HPP
+#define ROMTOL_TESTS_TEST_SUPPORT_HPP
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // roman::to_chars and roman::numeral_length: writing numerals.
-#include "roman.hpp"
+#include <romtol/roman.hpp>
 
 #include <gtest/gtest.h>
 

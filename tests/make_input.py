@@ -6,18 +6,13 @@ longer than 24 bytes."""
 import random
 import sys
 
+from numerals import numeral as write_numeral
+
 WORDS = ["abc", "hello", "C3PO", "is", "the", "year", "total", "xyzzy", "Mixed", "42"]
 
 
 def numeral(rng):
-    n = rng.randint(1, 3999)
-    text = ""
-    for value, digits in ((1000, "M"), (900, "CM"), (500, "D"), (400, "CD"), (100, "C"),
-                          (90, "XC"), (50, "L"), (40, "XL"), (10, "X"), (9, "IX"),
-                          (5, "V"), (4, "IV"), (1, "I")):
-        while n >= value:
-            text += digits
-            n -= value
+    text = write_numeral(rng.randint(1, 3999))
     return text.lower() if rng.random() < 0.3 else text
 
 

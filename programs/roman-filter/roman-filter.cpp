@@ -3,6 +3,8 @@
 // at its start and the text after it. Arguments are ignored.
 #include "filter_lines.hpp"
 
+#include "common/io.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,10 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace {
 
@@ -32,7 +30,7 @@ void widen_pipe(int fd)
     if (fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode))
         fcntl(fd, F_SETPIPE_SZ, 1 << 20);
 #else
-    (void)fd;
+    static_cast<void>(fd);
 #endif
 }
 
@@ -40,13 +38,9 @@ void widen_pipe(int fd)
 
 int main()
 {
-#ifdef _WIN32
-    // The output is bytes, the same as elsewhere: no CR before a line feed.
-    _setmode(0, _O_BINARY);
-    _setmode(1, _O_BINARY);
-#endif
+    use_binary_stdio();
     widen_pipe(STDOUT_FILENO);
-    switch (filter_fds(STDIN_FILENO, STDOUT_FILENO)) {
+    switch (filter_lines(fd_source(STDIN_FILENO), fd_sink(STDOUT_FILENO))) {
     case stream_failure::write:
         return fail("write error", errno);
     case stream_failure::read:

@@ -5,17 +5,7 @@ values from 1 to 3999."""
 import random
 import sys
 
-PAIRS = ((1000, "M"), (900, "CM"), (500, "D"), (400, "CD"), (100, "C"), (90, "XC"),
-         (50, "L"), (40, "XL"), (10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I"))
-
-
-def numeral(n):
-    text = ""
-    for value, letters in PAIRS:
-        while n >= value:
-            text += letters
-            n -= value
-    return text
+from numerals import numeral
 
 
 def main():

@@ -1,27 +1,12 @@
 // The loop of roman-filter: each chunk of input becomes one report line.
-#ifndef FILTER_LINES_HPP
-#define FILTER_LINES_HPP
+#ifndef ROMTOL_PROGRAMS_FILTER_LINES_HPP
+#define ROMTOL_PROGRAMS_FILTER_LINES_HPP
+
+#include "common/io.hpp"
 
 #include <cstddef>
-#include <sys/types.h>
 
 enum class stream_failure { none, read, write };
-
-// Where the bytes come from: read() as read(2) does it (the count, 0 at the
-// end, -1 with errno on failure), and whether a read may wait for input that
-// has not arrived yet (anything but a regular file).
-struct byte_source {
-    ssize_t (*read)(void *context, char *buffer, std::size_t size);
-    void *context;
-    bool may_wait;
-};
-
-// Where the reports go: write() as write(2) does it, which may write less
-// than it was given.
-struct byte_sink {
-    ssize_t (*write)(void *context, const char *data, std::size_t size);
-    void *context;
-};
 
 // How much input is read, and output gathered, at a time. Small sizes serve
 // the tests: the input must hold a chunk (24 bytes), the output a report (84).
@@ -46,8 +31,5 @@ struct buffer_sizes {
 // write (EINTR) is tried again, and a short write is completed.
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes = {});
 
-// filter_lines() from one file descriptor to another, with read(2) and
-// write(2).
-stream_failure filter_fds(int in, int out, buffer_sizes sizes = {});
 
 #endif

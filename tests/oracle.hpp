@@ -1,7 +1,7 @@
 // What the fuzz targets check against: Roman digits valued apart from the
 // module's tables, and a check that stops the fuzzer when it fails.
-#ifndef ORACLE_HPP
-#define ORACLE_HPP
+#ifndef ROMTOL_TESTS_ORACLE_HPP
+#define ROMTOL_TESTS_ORACLE_HPP
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,9 @@
-// The C entry points of the Roman numeral reader; the scanner is in roman.hpp.
-#include "romtol.h"
+// The C entry points of the Roman numeral reader, over the numeral core.
+#include <romtol.h>
 
-#include "roman.hpp"
+#include <romtol/detail/digits.hpp>
+
+#include "strto_roman.hpp"
 
 long romtol(const char *nptr, char **endptr)
 {

@@ -1,9 +1,6 @@
 #include "filter_lines.hpp"
 
-#include "roman.hpp"
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include <romtol/detail/scan_padded.hpp>
 
 #include <algorithm>
 #include <array>
@@ -90,7 +87,7 @@ struct byte_classes {
     std::uint32_t space;
 };
 
-#ifdef ROMAN_VECTOR_SCAN
+#ifdef ROMTOL_VECTOR_SCAN
 inline std::uint32_t mask_of(__m128i is)
 {
     return static_cast<std::uint32_t>(_mm_movemask_epi8(is));
@@ -206,29 +203,6 @@ progress report_chunks(const char *p, const char *end, bool at_end, char *report
     return {p, reports, false};
 }
 
-bool write_all(byte_sink out, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = out.write(out.context, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-ssize_t read_some(byte_source in, char *buffer, std::size_t size)
-{
-    for (;;) {
-        const ssize_t got = in.read(in.context, buffer, size);
-        if (got >= 0 || errno != EINTR)
-            return got;
-    }
-}
-
 } // namespace
 
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
@@ -241,20 +215,21 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
     const std::size_t output_size = std::clamp(sizes.output, min_output_size, max_output_size);
 
     std::size_t held = 0; // bytes of a chunk that is not whole yet, at input[0]
+    output_buffer buffer{out, output, output_size};
     char *reports = output;
     const char *const reports_full = output + output_size - max_report;
-    const auto flush = [&] {
-        const bool written = write_all(out, output, static_cast<std::size_t>(reports - output));
+    const auto write_reports = [&] {
+        buffer.size = static_cast<std::size_t>(reports - output);
         reports = output;
-        return written;
+        return ::flush(buffer);
     };
     for (;;) {
-        if (in.may_wait && reports != output && !flush())
+        if (in.may_wait && reports != output && !write_reports())
             return stream_failure::write;
         const ssize_t got = read_some(in, input + held, input_size - held);
         if (got < 0) {
             const int error = errno;
-            if (!flush())
+            if (!write_reports())
                 return stream_failure::write;
             errno = error;
             return stream_failure::read;
@@ -270,26 +245,12 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
             reports = done.reports;
             if (!done.full)
                 break;
-            if (!flush())
+            if (!write_reports())
                 return stream_failure::write;
         }
         held = static_cast<std::size_t>(end - p);
         std::memmove(input, p, held);
         if (at_end)
-            return flush() ? stream_failure::none : stream_failure::write;
+            return write_reports() ? stream_failure::none : stream_failure::write;
     }
-}
-
-stream_failure filter_fds(int in, int out, buffer_sizes sizes)
-{
-    struct stat status {};
-    const bool regular = fstat(in, &status) == 0 && S_ISREG(status.st_mode);
-    // ssize_t, as on Windows read() and write() give an int.
-    const auto read_fd = [](void *fd, char *buffer, std::size_t size) -> ssize_t {
-        return ::read(*static_cast<int *>(fd), buffer, size);
-    };
-    const auto write_fd = [](void *fd, const char *data, std::size_t size) -> ssize_t {
-        return ::write(*static_cast<int *>(fd), data, size);
-    };
-    return filter_lines({read_fd, &in, !regular}, {write_fd, &out}, sizes);
 }

@@ -1,6 +1,6 @@
 // The straightforward driver: fgets() a chunk, printf() its report. Kept to
 // measure roman-filter against and to check that both print the same.
-#include "romtol.h"
+#include <romtol.h>
 
 #include <cstdio>
 #include <cstring>

@@ -2,14 +2,12 @@
 // classifies and case-maps the codes 0 to 255. For each classification
 // function it lists the codes accepted, for each case mapping the codes
 // changed, once in decimal and once as the raw bytes. Arguments are ignored.
+#include "common/io.hpp"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 using char_function = int (*)(int);
 
@@ -83,11 +81,7 @@ int write_error(int error)
 
 int main()
 {
-#ifdef _WIN32
-    // The output is bytes, the same as elsewhere: no CR before a line feed.
-    _setmode(0, _O_BINARY);
-    _setmode(1, _O_BINARY);
-#endif
+    use_binary_stdio();
     for (const survey_entry &entry : survey)
         entry.report(entry.name, entry.fcn);
     // A failed write leaves the stream's error set; the report may also sit

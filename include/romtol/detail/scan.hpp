@@ -1,0 +1,65 @@
+// The scanner: the one loop that values a run of Roman digits, for the
+// lenient and the strict reading alike.
+#ifndef ROMTOL_DETAIL_SCAN_HPP
+#define ROMTOL_DETAIL_SCAN_HPP
+
+#include <romtol/detail/digits.hpp>
+
+#include <cstdint>
+#include <limits>
+
+namespace roman::detail {
+
+template <class T>
+struct scan_result {
+    const char *ptr;   // first byte not consumed
+    T value;           // value of the digits consumed, when it fits in T
+    bool out_of_range; // the value does not fit in T
+    bool malformed;    // strict only: not canonical; ptr is then where that showed
+};
+
+// Reads the run of digits that starts at first and ends at last or at the
+// first byte that is no digit (NUL included). Each digit counts negative when
+// the digit after it is strictly greater, positive otherwise. The total is the
+// value of the digits read so far: it never falls, so the first step that
+// does not fit in T is the overflow. The strict scan also follows the digits
+// through the states of a canonical numeral and stops at the first digit that
+// no canonical numeral could have there. total and pending carry on a scan
+// that stopped before the end of its run.
+template <class T, bool strict = false, class Sentinel>
+constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, unsigned pending = 0) noexcept
+{
+    constexpr T max = std::numeric_limits<T>::max();
+    constexpr auto unsigned_max = static_cast<std::uintmax_t>(max);
+    // No step exceeds 1000: up to this total, a step cannot overflow (for a
+    // type narrower than that, every step is checked).
+    constexpr bool has_safe_range = unsigned_max > 1000;
+    constexpr std::uintmax_t safe_limit = has_safe_range ? unsigned_max - 1000 : 0;
+    unsigned state = strict_start;
+    bool out_of_range = false;
+    const char *p = first;
+    for (; p != last; ++p) {
+        const unsigned rank = digits.rank[static_cast<unsigned char>(*p)];
+        if (rank == 0)
+            break;
+        if constexpr (strict) {
+            state = digits.strict[8 * state + rank];
+            if (state == strict_malformed)
+                return {p, total, out_of_range, true};
+        }
+        const unsigned step = digits.step[8 * pending + rank];
+        const auto sum = static_cast<std::uintmax_t>(total);
+        if (has_safe_range && sum <= safe_limit) [[likely]]
+            total = static_cast<T>(sum + step);
+        else if (out_of_range || step > unsigned_max - sum)
+            out_of_range = true;
+        else
+            total = static_cast<T>(sum + step);
+        pending = rank;
+    }
+    return {p, total, out_of_range, false};
+}
+
+} // namespace roman::detail
+
+#endif

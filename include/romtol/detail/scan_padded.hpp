@@ -1,0 +1,103 @@
+// The scanner's fast path for padded buffers, for callers that own their
+// buffers (roman-filter's loop). Not part of <romtol/roman.hpp>: this header
+// alone includes the SSE2 intrinsics and defines ROMTOL_VECTOR_SCAN where it
+// uses them (define ROMTOL_NO_VECTOR_SCAN to take the plain path).
+#ifndef ROMTOL_DETAIL_SCAN_PADDED_HPP
+#define ROMTOL_DETAIL_SCAN_PADDED_HPP
+
+#include <romtol/detail/digits.hpp>
+#include <romtol/detail/scan.hpp>
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <limits>
+#if defined(__SSE2__) && !defined(ROMTOL_NO_VECTOR_SCAN)
+#include <emmintrin.h>
+#define ROMTOL_VECTOR_SCAN 1
+#endif
+
+namespace roman::detail {
+
+// How many bytes scan_padded() may read at first, whatever the range.
+inline constexpr std::size_t padded_width = 16;
+
+#ifdef ROMTOL_VECTOR_SCAN
+// The value of a digit of each rank as two bytes: lo for I V X L (1 to 50),
+// hi in hundreds for C D M (1 to 10), so that sums of bytes add them up.
+consteval std::array<unsigned char, 8> split_values(bool hundreds)
+{
+    std::array<unsigned char, 8> part{};
+    for (unsigned rank = 1; rank <= 7; ++rank) {
+        const unsigned value = rank_value(rank);
+        if ((value >= 100) == hundreds)
+            part[rank] = static_cast<unsigned char>(hundreds ? value / 100 : value);
+    }
+    return part;
+}
+inline constexpr std::array<unsigned char, 8> lo_values = split_values(false);
+inline constexpr std::array<unsigned char, 8> hi_values = split_values(true);
+static_assert(lo_values[4] == 50 && hi_values[5] == 1 && hi_values[7] == 10);
+static_assert(lo_values[1] != 0 && lo_values[4] != 0 && lo_values[5] == 0 && hi_values[4] == 0);
+
+// The sum of the 16 signed bytes of v.
+inline int sum_signed_bytes(__m128i v)
+{
+    const __m128i sums = _mm_sad_epu8(_mm_xor_si128(v, _mm_set1_epi8(-128)), _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4) - 16 * 128;
+}
+#endif
+
+// scan() for a run at first where padded_width bytes may be read, whether or
+// not they lie in [first, last): a buffer padded for it. Where SSE2 is there,
+// it classifies the 16 bytes at once and values the run without a branch on
+// where it ends, which the plain loop mispredicts once a run; a longer run
+// goes on in the plain loop, which is all there is elsewhere. For a type that
+// holds the value of padded_width M. Inlined: a call would return the result
+// through memory, which the caller's next loads wait for.
+template <class T>
+[[gnu::always_inline]] inline scan_result<T> scan_padded(const char *first, const char *last) noexcept
+{
+    static_assert(std::numeric_limits<T>::max() >= 1000 * static_cast<long long>(padded_width));
+#ifdef ROMTOL_VECTOR_SCAN
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
+    const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8('a' - 'A')); // only a letter's case
+    __m128i lo = _mm_setzero_si128(), hi = lo;
+    for (unsigned r = 1; r <= 7; ++r) {
+        const __m128i is = _mm_cmpeq_epi8(lower, _mm_set1_epi8(digits.letter[r]));
+        if (lo_values[r] != 0)
+            lo = _mm_or_si128(lo, _mm_and_si128(is, _mm_set1_epi8(static_cast<char>(lo_values[r]))));
+        else
+            hi = _mm_or_si128(hi, _mm_and_si128(is, _mm_set1_epi8(static_cast<char>(hi_values[r]))));
+    }
+    // A byte that orders the digits as their values do: lo, or 50 + hi.
+    const __m128i is_hundreds = _mm_cmpgt_epi8(hi, _mm_setzero_si128());
+    __m128i order = _mm_or_si128(lo, _mm_and_si128(is_hundreds, _mm_add_epi8(hi, _mm_set1_epi8(50))));
+    const auto size = static_cast<std::size_t>(last - first);
+    const unsigned limit = static_cast<unsigned>(size < padded_width ? size : padded_width);
+    const unsigned no_digit = static_cast<unsigned>(
+                                  _mm_movemask_epi8(_mm_cmpeq_epi8(order, _mm_setzero_si128()))) |
+                              (0xffffffffu << limit);
+    const auto run = static_cast<unsigned>(std::countr_zero(no_digit));
+    // Only the run counts; each digit is negative before a greater one.
+    const __m128i in_run = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(run)),
+                                          _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    order = _mm_and_si128(order, in_run);
+    const __m128i negative = _mm_cmpgt_epi8(_mm_srli_si128(order, 1), order);
+    lo = _mm_sub_epi8(_mm_xor_si128(_mm_and_si128(lo, in_run), negative), negative);
+    hi = _mm_sub_epi8(_mm_xor_si128(_mm_and_si128(hi, in_run), negative), negative);
+    const T total = static_cast<T>(sum_signed_bytes(lo) + 100 * sum_signed_bytes(hi));
+    if (run < padded_width || size == padded_width) [[likely]]
+        return {first + run, total, false, false};
+    // The last of the 16 counted positive; the plain loop mends that if the
+    // next is greater.
+    const unsigned pending = digits.rank[static_cast<unsigned char>(first[padded_width - 1])];
+    return scan<T>(first + padded_width, last, total, pending);
+#else
+    return scan<T>(first, last);
+#endif
+}
+
+} // namespace roman::detail
+
+#endif

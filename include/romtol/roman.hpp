@@ -1,0 +1,149 @@
+// Roman numerals for C++: reading (lenient and strict), writing, and numerals
+// at compile time, in the manner of std::from_chars and std::to_chars.
+//
+// The numeral core in <romtol/detail/> is also the core of romtol()
+// (<romtol.h>), so the C and C++ entry points read numerals by one and the
+// same rule. Everything here is constexpr and noexcept, and nothing
+// allocates. Header-only: it needs no library at link time.
+#ifndef ROMTOL_ROMAN_HPP
+#define ROMTOL_ROMAN_HPP
+
+#if !defined(__cplusplus) || (__cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L))
+#error "<romtol/roman.hpp> needs C++20 or later (for example -std=c++20); C and older C++ have <romtol.h>"
+#else
+
+#include <romtol/detail/digits.hpp>
+#include <romtol/detail/integer.hpp>
+#include <romtol/detail/numerals.hpp>
+#include <romtol/detail/scan.hpp>
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <system_error>
+#include <type_traits>
+
+namespace roman {
+
+// The case in which to_chars() writes a numeral.
+enum class letter_case { upper, lower };
+
+// How from_chars() reads a numeral: lenient takes any run of digit letters
+// (IIII is 4, IIX is 10), strict only the canonical spelling that to_chars()
+// writes (in either case).
+enum class form { lenient, strict };
+
+// The longest numeral of the values 1 to 3999: MMMDCCCLXXXVIII (3888).
+inline constexpr std::size_t max_length_to_3999 = 15;
+
+// The number of letters of the numeral that to_chars() writes for value, 0
+// for a value below 1 (which has none). Large values are mostly M: a value
+// of n thousands takes n letters or more, so check the length before writing
+// the numeral of a value that a user gave.
+template <detail::integer T>
+constexpr std::uintmax_t numeral_length(T value) noexcept
+{
+    if (value <= 0)
+        return 0;
+    const auto v = static_cast<std::make_unsigned_t<T>>(value);
+    return v / 1000u + detail::short_numerals[v % 1000u].length;
+}
+
+static_assert(numeral_length(3888) == max_length_to_3999);
+
+// Writes the canonical numeral of value at first: value / 1000 letters M,
+// then the hundreds, the tens and the units each in its usual form (C, CC,
+// CCC, CD, D, DC, DCC, DCCC, CM, and alike with X, L, C and with I, V, X), so
+// 1994 is MCMXCIV, 4000 MMMM. from_chars() reads back the same value in both
+// forms.
+//
+// Returns {end of the numeral, errc{}}; for a value below 1, which has no
+// numeral, {first, errc::invalid_argument}; when [first, last) is too short,
+// {last, errc::value_too_large}. Only the numeral's own bytes are written,
+// and nothing on error.
+template <detail::integer T>
+constexpr std::to_chars_result to_chars(char *first, char *last, T value,
+                                        letter_case c = letter_case::upper) noexcept
+{
+    if (value <= 0)
+        return {first, std::errc::invalid_argument};
+    const auto v = static_cast<std::make_unsigned_t<T>>(value);
+    const std::uintmax_t thousands = v / 1000u;
+    const detail::short_numeral &rest = detail::short_numerals[v % 1000u];
+    const std::uintmax_t length = thousands + rest.length;
+    if (length > static_cast<std::uintmax_t>(last - first))
+        return {last, std::errc::value_too_large};
+    // Letters differ from their lower case in one bit, so the case is an OR.
+    const char fold = c == letter_case::lower ? 'a' - 'A' : 0;
+    return {detail::write_numeral(first, thousands, rest, fold), std::errc{}};
+}
+
+// Reads the Roman numeral at the start of [first, last) into value: the
+// whole run of the letters I V X L C D M, in either case, at first. White
+// space is not skipped, and the range need not be NUL-terminated.
+//
+// form::lenient (the default) values any run: each letter counts negative
+// when the letter after it is strictly greater and positive otherwise
+// (MCMXCIV is 1994, IIX is 10). form::strict takes the run only when it is
+// spelled as to_chars() spells its value (MCMXCIV, mmxxvi, MMMM; not IIII,
+// IIX, IM or IVX): a run that is not is {first, errc::invalid_argument}, and
+// is never read as a shorter numeral.
+//
+// Returns {end of the run, errc{}} and stores the value; with no digit at
+// first, {first, errc::invalid_argument}; when the value does not fit in T,
+// {end of the run, errc::result_out_of_range}. On error value is left alone.
+template <detail::integer T>
+constexpr std::from_chars_result from_chars(const char *first, const char *last, T &value,
+                                            form f = form::lenient) noexcept
+{
+    const detail::scan_result<T> r = f == form::strict ? detail::scan<T, true>(first, last)
+                                                       : detail::scan<T, false>(first, last);
+    if (r.ptr == first || r.malformed)
+        return {first, std::errc::invalid_argument};
+    if (r.out_of_range)
+        return {r.ptr, std::errc::result_out_of_range};
+    value = r.value;
+    return {r.ptr, std::errc{}};
+}
+
+namespace detail {
+
+// Never defined, and not constexpr: a numeral literal that calls one of
+// these fails to compile, and the compiler's message names the fault.
+void roman_literal_is_empty();
+void roman_literal_does_not_start_with_a_numeral();
+void roman_literal_is_not_a_canonical_numeral();
+void roman_literal_has_text_after_the_numeral();
+void roman_literal_is_too_large_for_int();
+
+} // namespace detail
+
+namespace literals {
+
+// "MCMXCIV"_roman is the int 1994, at compile time. Only a canonical numeral
+// with nothing after it compiles.
+consteval int operator""_roman(const char *text, std::size_t size)
+{
+    if (size == 0)
+        detail::roman_literal_is_empty();
+    int value = 0;
+    const std::from_chars_result r = from_chars(text, text + size, value, form::strict);
+    if (r.ec == std::errc::invalid_argument) {
+        if (detail::roman_digit_value(text[0]) == 0)
+            detail::roman_literal_does_not_start_with_a_numeral();
+        detail::roman_literal_is_not_a_canonical_numeral();
+    }
+    if (r.ec == std::errc::result_out_of_range)
+        detail::roman_literal_is_too_large_for_int();
+    if (r.ptr != text + size)
+        detail::roman_literal_has_text_after_the_numeral();
+    return value;
+}
+
+} // namespace literals
+
+} // namespace roman
+
+#endif // C++20
+
+#endif

@@ -1,0 +1,63 @@
+// What the programs share for input and output: a seam through which tests
+// feed them bytes and take their output, the reads and writes that survive
+// signals and short writes, a buffered output, and binary mode on Windows.
+#ifndef ROMTOL_PROGRAMS_IO_HPP
+#define ROMTOL_PROGRAMS_IO_HPP
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+// Where the bytes come from: read() as read(2) does it (the count, 0 at the
+// end, -1 with errno on failure), and whether a read may wait for input that
+// has not arrived yet.
+struct byte_source {
+    ssize_t (*read)(void *context, char *buffer, std::size_t size);
+    void *context;
+    bool may_wait;
+};
+
+// Where the output goes: write() as write(2) does it, which may write less
+// than it was given.
+struct byte_sink {
+    ssize_t (*write)(void *context, const char *data, std::size_t size);
+    void *context;
+};
+
+// read(2) and write(2) on a file descriptor. A read from anything but a
+// regular file may wait.
+byte_source fd_source(int fd);
+byte_sink fd_sink(int fd);
+bool read_may_wait(int fd);
+
+// One read, tried again while it is interrupted (EINTR).
+ssize_t read_some(byte_source in, char *buffer, std::size_t size);
+
+// Writes all of data: completes short writes and tries interrupted ones
+// again. A write that writes nothing fails with ENOSPC, as gnulib's
+// full_write() has it, rather than being tried for ever. False on failure,
+// with errno set.
+bool write_all(byte_sink out, const char *data, std::size_t size);
+
+// Output gathered in the caller's storage and written in blocks. After the
+// first failed write, nothing more is written: error holds its errno.
+struct output_buffer {
+    byte_sink sink;
+    char *data;
+    std::size_t capacity;
+    std::size_t size = 0;
+    int error = 0;
+};
+
+// Writes out what out holds and empties it. False once a write has failed,
+// with errno set to that failure.
+bool flush(output_buffer &out);
+
+// Appends size bytes, flushing first when they do not fit.
+void put(output_buffer &out, const char *data, std::size_t size);
+
+// On Windows, standard input and output carry bytes as they are, as
+// everywhere else: no CR added before a line feed, none taken away.
+void use_binary_stdio();
+
+#endif

@@ -1,0 +1,131 @@
+// fault_driver LOOP MAX_READ MAX_WRITE [OPTION]...: the loop of roman-filter
+// (LOOP filter) or the line reader of roman (LOOP roman), from standard input
+// to standard output, reading at most MAX_READ bytes a call and writing at
+// most MAX_WRITE. Options:
+//   eintr          every other read and write fails with EINTR first
+//   input=N        roman-filter's input buffer, N bytes (24 at least)
+//   output=N       roman-filter's output buffer, N bytes (84 at least)
+//   eio-after=N    once N bytes have been read, reads fail with EIO
+// Refills and flushes then fall inside chunks and lines, and between any two
+// results. Status 1 with "read: ..." or "write: ..." for a failure.
+#include "roman-filter/filter_lines.hpp"
+#include "roman/convert.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+struct faults {
+    std::size_t max_read = 0;
+    std::size_t max_write = 0;
+    bool eintr = false;
+    std::size_t eio_after = static_cast<std::size_t>(-1);
+    std::size_t read_so_far = 0;
+    unsigned calls = 0;
+};
+
+bool interrupt(faults &f)
+{
+    if (f.eintr && f.calls++ % 2 == 0) {
+        errno = EINTR;
+        return true;
+    }
+    return false;
+}
+
+ssize_t read_some_bytes(void *context, char *buffer, std::size_t size)
+{
+    auto &f = *static_cast<faults *>(context);
+    if (interrupt(f))
+        return -1;
+    if (f.read_so_far >= f.eio_after) {
+        errno = EIO;
+        return -1;
+    }
+    std::size_t most = size < f.max_read ? size : f.max_read;
+    if (most > f.eio_after - f.read_so_far)
+        most = f.eio_after - f.read_so_far;
+    const ssize_t got = ::read(STDIN_FILENO, buffer, most);
+    if (got > 0)
+        f.read_so_far += static_cast<std::size_t>(got);
+    return got;
+}
+
+ssize_t write_some_bytes(void *context, const char *data, std::size_t size)
+{
+    auto &f = *static_cast<faults *>(context);
+    if (interrupt(f))
+        return -1;
+    return ::write(STDOUT_FILENO, data, size < f.max_write ? size : f.max_write);
+}
+
+int usage()
+{
+    std::fputs("usage: fault_driver filter|roman MAX_READ MAX_WRITE [eintr] [input=N] [output=N] "
+               "[eio-after=N]\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 4)
+        return usage();
+    const std::string_view loop = argv[1];
+    faults f;
+    f.max_read = std::strtoul(argv[2], nullptr, 10);
+    f.max_write = std::strtoul(argv[3], nullptr, 10);
+    buffer_sizes sizes;
+    for (int i = 4; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const auto number = [&option] {
+            return std::strtoul(option.data() + option.find('=') + 1, nullptr, 10);
+        };
+        if (option == "eintr")
+            f.eintr = true;
+        else if (option.starts_with("input="))
+            sizes.input = number();
+        else if (option.starts_with("output="))
+            sizes.output = number();
+        else if (option.starts_with("eio-after="))
+            f.eio_after = number();
+        else
+            return usage();
+    }
+    // A source that may wait: the loops write out what they hold before
+    // each read, which is the path that streams.
+    const byte_source in{read_some_bytes, &f, true};
+    const byte_sink out{write_some_bytes, &f};
+    if (loop == "filter") {
+        const stream_failure failure = filter_lines(in, out, sizes);
+        if (failure != stream_failure::none) {
+            std::perror(failure == stream_failure::read ? "read" : "write");
+            return 1;
+        }
+        return 0;
+    }
+    if (loop != "roman")
+        return usage();
+    static char storage[1 << 16];
+    output_buffer buffer{out, storage, sizeof storage};
+    int read_error = 0;
+    const bool all_converted = convert_lines(in, settings{}, buffer, read_error);
+    if (!flush(buffer)) {
+        std::perror("write");
+        return 1;
+    }
+    if (read_error != 0) {
+        errno = read_error;
+        std::perror("read");
+        return 1;
+    }
+    return all_converted ? 0 : 1;
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# header_builds.sh MODE CC CXX INCLUDE_DIR
+# strict-warnings: the public headers, included with plain -I (not as system
+# headers), compile without a warning under a user's strictest flags, in C
+# and in C++, with every integer type the templates take.
+# cxx17: <romtol/roman.hpp> under C++17 stops with one error, which says
+# that it needs C++20; under C++20 the same file compiles.
+set -u
+mode=$1 cc=$2 cxx=$3 include=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+common="-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wcast-qual -Wundef -Werror"
+cxx_only="-Wold-style-cast"
+"$cxx" --version | grep -q clang || cxx_only="$cxx_only -Wuseless-cast"
+
+case $mode in
+strict-warnings)
+    cat > "$work/use.cpp" <<'CPP'
+#include <romtol.h>
+#include <romtol/roman.hpp>
+#include <romtol/detail/scan_padded.hpp>
+
+using namespace roman::literals;
+
+template <class T>
+bool use(const char *text, char *out, std::size_t size)
+{
+    T value{};
+    const auto lenient = roman::from_chars(text, text + 8, value);
+    const auto strict = roman::from_chars(text, text + 8, value, roman::form::strict);
+    const auto written = roman::to_chars(out, out + size, value, roman::letter_case::lower);
+    return lenient.ec == strict.ec && written.ec == std::errc{} && roman::numeral_length(value) < size;
+}
+
+bool use_all(const char *text, char *out, std::size_t size)
+{
+    const auto padded = roman::detail::scan_padded<long>(text, text + 8);
+    return use<char>(text, out, size) && use<signed char>(text, out, size) &&
+           use<unsigned char>(text, out, size) && use<short>(text, out, size) &&
+           use<unsigned short>(text, out, size) && use<int>(text, out, size) &&
+           use<unsigned>(text, out, size) && use<long>(text, out, size) &&
+           use<unsigned long>(text, out, size) && use<long long>(text, out, size) &&
+           use<unsigned long long>(text, out, size) && "MCMXCIV"_roman == 1994 &&
+           is_roman(*text) && romtol(text, nullptr) == padded.value;
+}
+CPP
+    printf '#include <romtol.h>\nint use(const char *text) { char *end; return is_roman(*text) && romtol(text, &end) > 0; }\n' \
+        > "$work/use.c"
+    status=0
+    # shellcheck disable=SC2086
+    "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/use.cpp" -o "$work/cpp.o" || status=1
+    # shellcheck disable=SC2086
+    "$cc" -std=c99 $common -I"$include" -c "$work/use.c" -o "$work/c.o" || status=1
+    for header in romtol.h romtol/roman.hpp romtol/detail/scan_padded.hpp; do
+        printf '#include <%s>\n' "$header" > "$work/alone.cpp"
+        # shellcheck disable=SC2086
+        "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/alone.cpp" -o "$work/alone.o" || status=1
+    done
+    [ "$status" -eq 0 ] && echo "no warning from $cxx or $cc"
+    exit $status
+    ;;
+cxx17)
+    printf '#include <romtol/roman.hpp>\nint main() { return 0; }\n' > "$work/use.cpp"
+    if ! "$cxx" -std=c++20 -I"$include" -fsyntax-only "$work/use.cpp"; then
+        echo "does not compile as C++20"; exit 1
+    fi
+    if "$cxx" -std=c++17 -I"$include" -fsyntax-only "$work/use.cpp" > "$work/out" 2>&1; then
+        echo "compiles as C++17"; exit 1
+    fi
+    cat "$work/out"
+    errors=$(grep -c 'error' "$work/out")
+    if ! grep -q 'needs C++20' "$work/out" || [ "$errors" -ne 1 ]; then
+        echo "expected one error that says it needs C++20, got $errors"; exit 1
+    fi
+    ;;
+*)
+    echo "unknown mode $mode"; exit 2 ;;
+esac
