@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -71,6 +73,66 @@ TYPED_TEST(from_chars_typed, the_largest_value_that_fits_and_one_more)
     }
 }
 
+// Near the maximum of a narrow type, where the scanner stops trusting its
+// unchecked steps: whatever the digits, a narrow reading must agree with a
+// 64-bit one, the value when it fits and result_out_of_range when not.
+template <class T>
+void expect_narrow_agrees_with_wide(const std::string &text)
+{
+    long long wide = 0;
+    ASSERT_EQ(roman::from_chars(text.data(), text.data() + text.size(), wide).ec, std::errc{}) << text;
+    T narrow = 7;
+    const auto r = roman::from_chars(text.data(), text.data() + text.size(), narrow);
+    if (wide <= static_cast<long long>(std::numeric_limits<T>::max())) {
+        ASSERT_EQ(r.ec, std::errc{}) << text;
+        ASSERT_EQ(static_cast<long long>(narrow), wide) << text;
+    } else {
+        ASSERT_EQ(r.ec, std::errc::result_out_of_range) << text << " is " << wide;
+        ASSERT_EQ(narrow, T{7}) << text;
+    }
+}
+
+TYPED_TEST(from_chars_typed, agrees_with_a_wide_reading_near_the_maximum)
+{
+    using limits = std::numeric_limits<TypeParam>;
+    if constexpr (limits::max() <= 100000) {
+        const long long max = limits::max();
+        // Every total in [max - 1000, max], each with every digit pending:
+        // a string Q of value q ending in I, and the digit after it, worth
+        // q - 2 + its value (q + 1 for I). Then every digit and every pair of
+        // digits: each step from each total.
+        const std::string digits = "IVXLCDM";
+        const auto numeral = [](long long n) {
+            return std::string(static_cast<std::size_t>(n / 1000), 'M') + write_numeral(static_cast<int>(n % 1000), true);
+        };
+        for (long long total = std::max(1LL, max - 1000); total <= max; ++total) {
+            for (const char pending : digits) {
+                long long pending_value = 0;
+                roman::from_chars(&pending, &pending + 1, pending_value);
+                const long long q = pending == 'I' ? total - 1 : total + 2 - pending_value;
+                if (q < 1)
+                    continue;
+                const std::string prefix = numeral(q - 1) + 'I' + pending;
+                for (const char next : digits) {
+                    expect_narrow_agrees_with_wide<TypeParam>(prefix + next);
+                    for (const char after : digits)
+                        expect_narrow_agrees_with_wide<TypeParam>(prefix + next + after);
+                }
+            }
+        }
+    }
+}
+
+// 32768: the last step comes from a total just below max - 1000 + 1.
+TEST(from_chars, int16_overflow_from_just_below_the_safe_limit)
+{
+    const std::string text = std::string(30, 'M') + "IXXILCMCM" + "M";
+    expect_narrow_agrees_with_wide<std::int16_t>(text);
+    std::int16_t value = 0;
+    EXPECT_EQ(roman::from_chars(text.data(), text.data() + text.size(), value).ec,
+              std::errc::result_out_of_range);
+}
+
 struct range_case {
     std::string_view text;
     int value;
@@ -97,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(cases, from_chars_table, testing::Values(
     range_case{"IM", 999, 2},
     range_case{"C3PO", 100, 1},
     range_case{{"XIV\0V", 5}, 14, 3},         // a NUL ends the digits
-    range_case{std::string_view("XIVX").substr(0, 3), 14, 3})); // the range ends them
+    range_case{std::string_view("XIVX").substr(0, 3), 14, 3}), // the range ends them
+    named_by_text{});
 
 TEST(from_chars, reads_no_further_than_the_end_of_the_range)
 {

@@ -68,7 +68,7 @@ cxx17)
         echo "compiles as C++17"; exit 1
     fi
     cat "$work/out"
-    errors=$(grep -c 'error' "$work/out")
+    errors=$(grep -c 'error:' "$work/out")
     if ! grep -q 'needs C++20' "$work/out" || [ "$errors" -ne 1 ]; then
         echo "expected one error that says it needs C++20, got $errors"; exit 1
     fi

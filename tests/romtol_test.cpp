@@ -12,11 +12,12 @@
 #include <string>
 
 #include "numeral_writer.hpp"
+#include "test_support.hpp"
 
 namespace {
 
 struct conversion_case {
-    const char *input;
+    const char *text;
     long value;
     long end_offset;
 };
@@ -28,10 +29,10 @@ TEST_P(romtol_table, value_and_end)
     const conversion_case &c = GetParam();
     char *end = nullptr;
     errno = 4711;
-    EXPECT_EQ(romtol(c.input, &end), c.value);
-    EXPECT_EQ(end - c.input, c.end_offset);
+    EXPECT_EQ(romtol(c.text, &end), c.value);
+    EXPECT_EQ(end - c.text, c.end_offset);
     EXPECT_EQ(errno, 4711) << "a conversion that fits leaves errno alone";
-    EXPECT_EQ(romtol(c.input, nullptr), c.value) << "a null endptr changes nothing";
+    EXPECT_EQ(romtol(c.text, nullptr), c.value) << "a null endptr changes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, romtol_table, testing::Values(
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(cases, romtol_table, testing::Values(
     conversion_case{"X Y", 10, 1},
     conversion_case{"i\x80v", 1, 1},
     conversion_case{"\xa0X", 0, 0},         // no white space in the "C" locale
-    conversion_case{"MMMMMMMMMMMMMMMMMMMMMMMM", 24000, 24}));
+    conversion_case{"MMMMMMMMMMMMMMMMMMMMMMMM", 24000, 24}), named_by_text{});
 
 TEST(romtol, null_input_gives_zero_and_a_null_end)
 {

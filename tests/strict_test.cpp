@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(cases, strict_table, testing::Values(
     strict_case{"IIIIabc", 0},       // not read as III
     strict_case{"XIIII", 0},
     strict_case{"", 0},
-    strict_case{" X", 0}));          // no white space skipped
+    strict_case{" X", 0}), named_by_text{});          // no white space skipped
 
 // Every string of one to six letters of IVXLCDM: the strict reading accepts
 // exactly the numerals that to_chars writes, with their values.

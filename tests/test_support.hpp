@@ -31,4 +31,36 @@ void for_each_string(std::string_view alphabet, std::size_t min_length, std::siz
     }
 }
 
+// A test name for the row of a table, made from its text: letters and
+// digits as they are, every other byte as _ and its hex code, the empty text
+// as "empty". The same from build to build, so that a failing row can be
+// named and run again (ctest -R, --gtest_filter).
+inline std::string row_name(std::string_view text)
+{
+    if (text.empty())
+        return "empty";
+    std::string name;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) {
+            name += c;
+        } else {
+            constexpr char hex[] = "0123456789abcdef";
+            name += '_';
+            name += hex[byte >> 4];
+            name += hex[byte & 15];
+        }
+    }
+    return name;
+}
+
+// Names the rows of a parameterized test by their member text.
+struct named_by_text {
+    template <class Row>
+    std::string operator()(const testing::TestParamInfo<Row> &info) const
+    {
+        return row_name(info.param.text);
+    }
+};
+
 #endif

@@ -61,7 +61,10 @@ TEST_P(to_chars_table, writes_the_canonical_numeral_in_either_case)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, to_chars_table, testing::ValuesIn(write_cases));
+INSTANTIATE_TEST_SUITE_P(cases, to_chars_table, testing::ValuesIn(write_cases),
+                         [](const testing::TestParamInfo<write_case> &info) {
+                             return std::to_string(info.param.value);
+                         });
 
 TEST(to_chars, the_default_case_is_upper)
 {

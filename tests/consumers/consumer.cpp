@@ -1,7 +1,8 @@
 // A C++ program that uses both headers of the library: reading in both
-// forms, writing, and the literal.
-#include <roman.hpp>
+// forms, writing, and the literal from <romtol/roman.hpp>, and romtol() from
+// <romtol.h>.
 #include <romtol.h>
+#include <romtol/roman.hpp>
 
 #include <cstdio>
 #include <string_view>

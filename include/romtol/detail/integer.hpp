@@ -4,6 +4,7 @@
 #define ROMTOL_DETAIL_INTEGER_HPP
 
 #include <concepts>
+#include <type_traits>
 
 namespace roman::detail {
 
@@ -17,6 +18,17 @@ concept character_type = std::same_as<T, wchar_t> || std::same_as<T, char16_t> |
 
 template <class T>
 concept integer = std::integral<T> && !std::same_as<T, bool> && !character_type<T>;
+
+// from as a To, with no cast where the types are one: a user's
+// -Wuseless-cast would see it.
+template <class To, class From>
+constexpr To as(From from) noexcept
+{
+    if constexpr (std::is_same_v<To, From>)
+        return from;
+    else
+        return static_cast<To>(from);
+}
 
 } // namespace roman::detail
 

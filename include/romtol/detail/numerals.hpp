@@ -4,6 +4,7 @@
 #define ROMTOL_DETAIL_NUMERALS_HPP
 
 #include <romtol/detail/digits.hpp>
+#include <romtol/detail/integer.hpp>
 
 #include <array>
 #include <cstddef>
@@ -67,7 +68,7 @@ constexpr char *write_numeral(char *out, std::uintmax_t count, const short_numer
         out[count / 2] = m;
         out[count - 1] = m;
     } else if (count > 3) {
-        std::memset(out, m, static_cast<std::size_t>(count));
+        std::memset(out, m, as<std::size_t>(count));
     }
     out += count;
     const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
