@@ -6,6 +6,9 @@
 //   input=N        roman-filter's input buffer, N bytes (24 at least)
 //   output=N       roman-filter's output buffer, N bytes (84 at least)
 //   eio-after=N    once N bytes have been read, reads fail with EIO
+//   regular        reads never wait, as from a regular file: the loop holds
+//                  its output across reads (by default it writes it out
+//                  before each read, as for a pipe)
 // Refills and flushes then fall inside chunks and lines, and between any two
 // results. Status 1 with "read: ..." or "write: ..." for a failure.
 #include "roman-filter/filter_lines.hpp"
@@ -68,7 +71,7 @@ ssize_t write_some_bytes(void *context, const char *data, std::size_t size)
 int usage()
 {
     std::fputs("usage: fault_driver filter|roman MAX_READ MAX_WRITE [eintr] [input=N] [output=N] "
-               "[eio-after=N]\n",
+               "[eio-after=N] [regular]\n",
                stderr);
     return 2;
 }
@@ -84,6 +87,7 @@ int main(int argc, char **argv)
     f.max_read = std::strtoul(argv[2], nullptr, 10);
     f.max_write = std::strtoul(argv[3], nullptr, 10);
     buffer_sizes sizes;
+    bool may_wait = true;
     for (int i = 4; i < argc; ++i) {
         const std::string_view option = argv[i];
         const auto number = [&option] {
@@ -97,12 +101,12 @@ int main(int argc, char **argv)
             sizes.output = number();
         else if (option.starts_with("eio-after="))
             f.eio_after = number();
+        else if (option == "regular")
+            may_wait = false;
         else
             return usage();
     }
-    // A source that may wait: the loops write out what they hold before
-    // each read, which is the path that streams.
-    const byte_source in{read_some_bytes, &f, true};
+    const byte_source in{read_some_bytes, &f, may_wait};
     const byte_sink out{write_some_bytes, &f};
     if (loop == "filter") {
         const stream_failure failure = filter_lines(in, out, sizes);

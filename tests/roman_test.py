@@ -44,6 +44,12 @@ CASES = [
     ([" 12"], None, "", "roman:  12: not a number or a Roman numeral\n", 1),  # blanks only on input
     ([""], None, "", 'roman: "": empty line\n', 1),
     (["\x1b[2J\\"], None, "", "roman: \\x1b[2J\\\\: not a number or a Roman numeral\n", 1),
+    # DEL and bytes above 127 are shown as \xHH too, from arguments (bytes
+    # given through surrogate escapes) and from standard input (UTF-8).
+    (["X\x7fI"], None, "", "roman: X\\x7fI: not a number or a Roman numeral\n", 1),
+    (["\udc80\udcff"], None, "", "roman: \\x80\\xff: not a number or a Roman numeral\n", 1),
+    ([], "caf\u00e9\n\x7f\n", "", "roman: caf\\xc3\\xa9: not a number or a Roman numeral\n"
+                               "roman: \\x7f: not a number or a Roman numeral\n", 1),
     (["--", "--lower"], None, "", "roman: --lower: not a number or a Roman numeral\n", 1),
     (["--", "-l", "5"], None, "V\n", "roman: -l: not a number or a Roman numeral\n", 1),
     # Standard input: a value to a line, blanks around it and a CR ignored.
