@@ -6,6 +6,8 @@
 //   input=N        roman-filter's input buffer, N bytes (24 at least)
 //   output=N       roman-filter's output buffer, N bytes (84 at least)
 //   eio-after=N    once N bytes have been read, reads fail with EIO
+//   stall-after=N  once N bytes have been written, writes write nothing
+//                  (return 0)
 //   regular        reads never wait, as from a regular file: the loop holds
 //                  its output across reads (by default it writes it out
 //                  before each read, as for a pipe)
@@ -30,6 +32,8 @@ struct faults {
     bool eintr = false;
     std::size_t eio_after = static_cast<std::size_t>(-1);
     std::size_t read_so_far = 0;
+    std::size_t stall_after = static_cast<std::size_t>(-1);
+    std::size_t written = 0;
     unsigned calls = 0;
 };
 
@@ -65,13 +69,21 @@ ssize_t write_some_bytes(void *context, const char *data, std::size_t size)
     auto &f = *static_cast<faults *>(context);
     if (interrupt(f))
         return -1;
-    return ::write(STDOUT_FILENO, data, size < f.max_write ? size : f.max_write);
+    if (f.written >= f.stall_after)
+        return 0;
+    std::size_t most = size < f.max_write ? size : f.max_write;
+    if (most > f.stall_after - f.written)
+        most = f.stall_after - f.written;
+    const ssize_t put = ::write(STDOUT_FILENO, data, most);
+    if (put > 0)
+        f.written += static_cast<std::size_t>(put);
+    return put;
 }
 
 int usage()
 {
     std::fputs("usage: fault_driver filter|roman MAX_READ MAX_WRITE [eintr] [input=N] [output=N] "
-               "[eio-after=N] [regular]\n",
+               "[eio-after=N] [stall-after=N] [regular]\n",
                stderr);
     return 2;
 }
@@ -101,6 +113,8 @@ int main(int argc, char **argv)
             sizes.output = number();
         else if (option.starts_with("eio-after="))
             f.eio_after = number();
+        else if (option.starts_with("stall-after="))
+            f.stall_after = number();
         else if (option == "regular")
             may_wait = false;
         else

@@ -46,7 +46,7 @@ constexpr std::uintmax_t numeral_length(T value) noexcept
     if (value <= 0)
         return 0;
     const auto v = static_cast<std::make_unsigned_t<T>>(value);
-    return v / 1000u + detail::short_numerals[v % 1000u].length;
+    return v / 1000u + detail::short_numerals[detail::as<std::size_t>(v % 1000u)].length;
 }
 
 static_assert(numeral_length(3888) == max_length_to_3999);
@@ -69,7 +69,7 @@ constexpr std::to_chars_result to_chars(char *first, char *last, T value,
         return {first, std::errc::invalid_argument};
     const auto v = static_cast<std::make_unsigned_t<T>>(value);
     const std::uintmax_t thousands = v / 1000u;
-    const detail::short_numeral &rest = detail::short_numerals[v % 1000u];
+    const detail::short_numeral &rest = detail::short_numerals[detail::as<std::size_t>(v % 1000u)];
     const std::uintmax_t length = thousands + rest.length;
     if (length > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
