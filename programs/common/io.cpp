@@ -86,10 +86,9 @@ bool flush(output_buffer &out)
     return out.error == 0;
 }
 
-void put(output_buffer &out, const char *data, std::size_t size)
+void put_flushing(output_buffer &out, const char *data, std::size_t size)
 {
-    if (out.capacity - out.size < size)
-        flush(out);
+    flush(out);
     if (size > out.capacity) {
         if (out.error == 0 && !write_all(out.sink, data, size))
             out.error = errno;

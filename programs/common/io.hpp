@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstring>
 
 // Where the bytes come from: read() as read(2) does it (the count, 0 at the
 // end, -1 with errno on failure), and whether a read may wait for input that
@@ -53,8 +54,19 @@ struct output_buffer {
 // with errno set to that failure.
 bool flush(output_buffer &out);
 
-// Appends size bytes, flushing first when they do not fit.
-void put(output_buffer &out, const char *data, std::size_t size);
+// Appends size bytes, flushing first when they do not fit. Inline where
+// they fit: roman appends every result through it.
+void put_flushing(output_buffer &out, const char *data, std::size_t size);
+
+inline void put(output_buffer &out, const char *data, std::size_t size)
+{
+    if (out.capacity - out.size >= size) [[likely]] {
+        std::memcpy(out.data + out.size, data, size);
+        out.size += size;
+        return;
+    }
+    put_flushing(out, data, size);
+}
 
 // On Windows, standard input and output carry bytes as they are, as
 // everywhere else: no CR added before a line feed, none taken away.

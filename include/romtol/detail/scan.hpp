@@ -4,6 +4,7 @@
 #define ROMTOL_DETAIL_SCAN_HPP
 
 #include <romtol/detail/digits.hpp>
+#include <romtol/detail/integer.hpp>
 
 #include <cstdint>
 #include <limits>
@@ -30,11 +31,10 @@ template <class T, bool strict = false, class Sentinel>
 constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, unsigned pending = 0) noexcept
 {
     constexpr T max = std::numeric_limits<T>::max();
-    constexpr auto unsigned_max = static_cast<std::uintmax_t>(max);
     // No step exceeds 1000: up to this total, a step cannot overflow (for a
     // type narrower than that, every step is checked).
-    constexpr bool has_safe_range = unsigned_max > 1000;
-    constexpr std::uintmax_t safe_limit = has_safe_range ? unsigned_max - 1000 : 0;
+    constexpr bool has_safe_range = as<std::uintmax_t>(max) > 1000;
+    constexpr T safe_limit = has_safe_range ? as<T>(max - 1000) : T{0};
     unsigned state = strict_start;
     bool out_of_range = false;
     const char *p = first;
@@ -48,13 +48,12 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                 return {p, total, out_of_range, true};
         }
         const unsigned step = digits.step[8 * pending + rank];
-        const auto sum = static_cast<std::uintmax_t>(total);
-        if (has_safe_range && sum <= safe_limit) [[likely]]
-            total = static_cast<T>(sum + step);
-        else if (out_of_range || step > unsigned_max - sum)
+        if (has_safe_range && total <= safe_limit) [[likely]]
+            total = as<T>(total + step);
+        else if (out_of_range || step > as<std::uintmax_t>(max - total))
             out_of_range = true;
         else
-            total = static_cast<T>(sum + step);
+            total = as<T>(total + step);
         pending = rank;
     }
     return {p, total, out_of_range, false};
