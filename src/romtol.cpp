@@ -5,7 +5,10 @@
 
 #include "strto_roman.hpp"
 
-long romtol(const char *nptr, char **endptr)
+// On a cache line of its own: where the linker happened to place it so that
+// the scanner's loop crossed a 64-byte boundary, long numerals took 40% longer
+// (same instructions, AMD EPYC).
+[[gnu::aligned(64)]] long romtol(const char *nptr, char **endptr)
 {
     return roman::detail::strto_roman<long>(nptr, endptr);
 }
