@@ -48,12 +48,14 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                 return {p, total, out_of_range, true};
         }
         const unsigned step = digits.step[8 * pending + rank];
+        // In the safe range a step fits in T, and T's own arithmetic is the
+        // fastest; near the maximum the sum is taken without sign.
         if (has_safe_range && total <= safe_limit) [[likely]]
-            total = as<T>(total + step);
+            total = as<T>(total + as<T>(step));
         else if (out_of_range || step > as<std::uintmax_t>(max - total))
             out_of_range = true;
         else
-            total = as<T>(total + step);
+            total = as<T>(as<std::uintmax_t>(total) + step);
         pending = rank;
     }
     return {p, total, out_of_range, false};
