@@ -1,8 +1,11 @@
-/* Roman numerals from C: romtol() and is_roman(), in the manner of strtol().
- * The same header serves C (C99 or later) and C++. */
+/* Roman numerals from C: romtol() and is_roman(), in the manner of strtol();
+ * ltorom(), which writes a numeral, and romtonum(), which validates one in
+ * the manner of OpenBSD's strtonum(). The same header serves C (C99 or
+ * later) and C++. */
 #ifndef ROMTOL_H
 #define ROMTOL_H
 
+#include <stddef.h>
 #ifndef __cplusplus
 #include <stdbool.h>
 #endif
@@ -45,6 +48,33 @@ ROMTOL_API long romtol(const char *nptr, char **endptr);
  * I V X L C D M, in any locale. c is a char converted to int or an unsigned
  * char value: only its low eight bits count. */
 ROMTOL_API bool is_roman(int c);
+
+/* The flag of ltorom() for a numeral in lower case. */
+#define ROMTOL_LOWER 1
+
+/* Writes the canonical numeral of value into buf, followed by a NUL, and
+ * returns its length (without the NUL): value / 1000 letters M, then the
+ * hundreds, tens and units each in its usual form, so 1994 is MCMXCIV. flags
+ * is 0 or ROMTOL_LOWER.
+ *
+ * When the numeral and its NUL do not fit in size bytes, it writes no letter
+ * (a truncated numeral would be another valid one), only a NUL at buf[0] when
+ * size is not 0, and still returns the length: ltorom(NULL, 0, v, 0) + 1 is
+ * the size to allocate. A value below 1 has no numeral: it returns 0, sets
+ * errno to EDOM and stores a NUL at buf[0] when size is not 0; so does an
+ * unknown flag, with EINVAL. 0 is never the length of a numeral. */
+ROMTOL_API size_t ltorom(char *buf, size_t size, long value, int flags);
+
+/* Validates s as strtonum() validates a decimal number: s must be exactly
+ * one canonical numeral, as ltorom() writes it, in either case, with no
+ * white space and nothing after it, and its value must lie in [minval,
+ * maxval]. Returns the value and sets *errstr to NULL (when errstr is not
+ * NULL). On failure returns 0 and sets *errstr and errno: "invalid" and
+ * EINVAL for anything but a canonical numeral (an empty or NULL s included)
+ * or for minval > maxval; "too small" and ERANGE below minval; "too large"
+ * and ERANGE above maxval or beyond LLONG_MAX. No locale, no allocation, no
+ * state: safe to call from several threads. */
+ROMTOL_API long long romtonum(const char *s, long long minval, long long maxval, const char **errstr);
 
 #ifdef __cplusplus
 }

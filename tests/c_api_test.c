@@ -1,8 +1,11 @@
-/* The header and the library used from plain C. */
+/* The header and the library used from plain C99: romtol(), is_roman(),
+ * ltorom() and romtonum(). */
 #include <romtol.h>
 
 #include <errno.h>
+#include <limits.h>
 #include <stdio.h>
+#include <string.h>
 
 static int failures;
 
@@ -14,10 +17,11 @@ static void expect(int ok, const char *what)
     }
 }
 
-int main(void)
+static void test_romtol(void)
 {
     const char *text = "  MCMXCIV rest";
     char *end = NULL;
+    bool b;
     errno = 0;
     expect(romtol(text, &end) == 1994, "value of MCMXCIV");
     expect(end == text + 9, "end after the digits");
@@ -25,7 +29,145 @@ int main(void)
     expect(romtol(NULL, &end) == 0 && end == NULL, "null input");
     expect(is_roman('x') && is_roman('M'), "digit letters");
     expect(!is_roman('a') && !is_roman('\0') && !is_roman(-1), "other codes");
-    bool b = is_roman('v');
+    b = is_roman('v');
     expect(b == true, "bool result");
+}
+
+/* A numeral written into a buffer of exactly its size, one byte more, one
+ * byte short, and none at all. */
+static void test_ltorom_sizes(long value, int flags, const char *numeral)
+{
+    const size_t length = strlen(numeral);
+    char buf[64];
+    errno = 0;
+    memset(buf, '#', sizeof buf);
+    expect(ltorom(buf, length + 1, value, flags) == length && strcmp(buf, numeral) == 0, numeral);
+    expect(buf[length + 1] == '#', "nothing written after the NUL");
+    expect(ltorom(buf, sizeof buf, value, flags) == length && strcmp(buf, numeral) == 0, "a larger buffer");
+    memset(buf, '#', sizeof buf);
+    expect(ltorom(buf, length, value, flags) == length, "one byte short: the length all the same");
+    expect(buf[0] == '\0' && buf[1] == '#', "one byte short: no letter, a NUL at buf[0]");
+    expect(ltorom(NULL, 0, value, flags) == length, "size 0 with NULL: the length");
+    expect(errno == 0, "errno untouched on success");
+}
+
+static void test_ltorom(void)
+{
+    static const struct {
+        long value;
+        int flags;
+        const char *numeral;
+    } cases[] = {
+        {1, 0, "I"},
+        {4, 0, "IV"},
+        {14, ROMTOL_LOWER, "xiv"},
+        {1994, 0, "MCMXCIV"},
+        {2026, ROMTOL_LOWER, "mmxxvi"},
+        {3888, 0, "MMMDCCCLXXXVIII"},
+        {4000, 0, "MMMM"},
+        {12345, 0, "MMMMMMMMMMMMCCCXLV"},
+    };
+    static const struct {
+        long value;
+        int flags;
+        int error;
+    } failing[] = {
+        {0, 0, EDOM},
+        {-1, 0, EDOM},
+        {LONG_MIN, 0, EDOM},
+        {14, 2, EINVAL},
+        {14, ROMTOL_LOWER | 4, EINVAL},
+        {14, -1, EINVAL},
+    };
+    char buf[8];
+    size_t i;
+    for (i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        test_ltorom_sizes(cases[i].value, cases[i].flags, cases[i].numeral);
+    for (i = 0; i < sizeof failing / sizeof failing[0]; ++i) {
+        memset(buf, '#', sizeof buf);
+        errno = 0;
+        expect(ltorom(buf, sizeof buf, failing[i].value, failing[i].flags) == 0, "no numeral: 0");
+        expect(errno == failing[i].error, "no numeral: errno");
+        expect(buf[0] == '\0' && buf[1] == '#', "no numeral: a NUL at buf[0] and nothing else");
+        errno = 0;
+        expect(ltorom(NULL, 0, failing[i].value, failing[i].flags) == 0 && errno == failing[i].error,
+               "no numeral, size 0 with NULL");
+    }
+    /* LONG_MAX ends in 807 (64 bits) or 647 (32 bits): DCCCVII or DCXLVII,
+     * seven letters after the M. Computed, not written. */
+    errno = 0;
+    expect(ltorom(NULL, 0, LONG_MAX, 0) == (size_t)(LONG_MAX / 1000) + 7 && errno == 0, "LONG_MAX");
+    expect(ltorom(buf, sizeof buf, LONG_MAX, 0) == (size_t)(LONG_MAX / 1000) + 7 && buf[0] == '\0',
+           "LONG_MAX into a small buffer");
+}
+
+static void test_romtonum(void)
+{
+    static const struct {
+        const char *s;
+        long long minval, maxval;
+        long long value;
+        const char *errstr; /* NULL: valid */
+        int error;
+    } cases[] = {
+        {"MCMXCIV", 1, 3999, 1994, NULL, 0},
+        {"mcmxciv", 1, 3999, 1994, NULL, 0},
+        {"MmXxVi", 1, 3999, 2026, NULL, 0},
+        {"I", 1, 1, 1, NULL, 0},
+        {"MMMM", 1, LLONG_MAX, 4000, NULL, 0},
+        {"IIII", 1, 3999, 0, "invalid", EINVAL},
+        {"IIX", 1, 3999, 0, "invalid", EINVAL},
+        {"", 1, 3999, 0, "invalid", EINVAL},
+        {" XIV", 1, 3999, 0, "invalid", EINVAL},
+        {"XIV ", 1, 3999, 0, "invalid", EINVAL},
+        {"XIVa", 1, 3999, 0, "invalid", EINVAL},
+        {"14", 1, 3999, 0, "invalid", EINVAL},
+        {NULL, 1, 3999, 0, "invalid", EINVAL},
+        {"XIV", 20, 10, 0, "invalid", EINVAL}, /* minval > maxval */
+        {"XIV", 15, 3999, 0, "too small", ERANGE},
+        {"XIV", 1, 13, 0, "too large", ERANGE},
+        {"MMMM", -5, 3999, 0, "too large", ERANGE},
+        {"MMMMMMMMMM", LLONG_MIN, -1, 0, "too large", ERANGE},
+    };
+    size_t i;
+    for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        const char *errstr = "unset";
+        const char *name = cases[i].s != NULL ? cases[i].s : "(null)";
+        long long value;
+        errno = 0;
+        value = romtonum(cases[i].s, cases[i].minval, cases[i].maxval, &errstr);
+        expect(value == cases[i].value, name);
+        if (cases[i].errstr == NULL) {
+            expect(errstr == NULL && errno == 0, name);
+        } else {
+            expect(errstr != NULL && strcmp(errstr, cases[i].errstr) == 0, name);
+            expect(errno == cases[i].error, name);
+        }
+        errno = 0;
+        expect(romtonum(cases[i].s, cases[i].minval, cases[i].maxval, NULL) == cases[i].value, "NULL errstr");
+    }
+}
+
+/* What ltorom() writes, romtonum() reads back, in either case. */
+static void test_round_trip(void)
+{
+    char buf[32];
+    long n;
+    for (n = 1; n <= 3999; ++n) {
+        const char *errstr = "unset";
+        ltorom(buf, sizeof buf, n, n % 2 == 0 ? ROMTOL_LOWER : 0);
+        if (romtonum(buf, 1, 3999, &errstr) != n || errstr != NULL) {
+            expect(0, "ltorom then romtonum");
+            break;
+        }
+    }
+}
+
+int main(void)
+{
+    test_romtol();
+    test_ltorom();
+    test_romtonum();
+    test_round_trip();
     return failures == 0 ? 0 : 1;
 }

@@ -19,6 +19,9 @@ strict-warnings)
 #include <romtol.h>
 #include <romtol/roman.hpp>
 #include <romtol/detail/scan_padded.hpp>
+#include <romtol/ostream.hpp>
+
+#include <sstream>
 
 using namespace roman::literals;
 
@@ -43,15 +46,25 @@ bool use_all(const char *text, char *out, std::size_t size)
            use<unsigned long long>(text, out, size) && "MCMXCIV"_roman == 1994 &&
            is_roman(*text) && romtol(text, nullptr) == padded.value;
 }
+
+bool print(long value)
+{
+    std::ostringstream out;
+    out << roman::numeral{value};
+    return out.good();
+}
 CPP
-    printf '#include <romtol.h>\nint use(const char *text) { char *end; return is_roman(*text) && romtol(text, &end) > 0; }\n' \
+    printf '#include <romtol.h>\nsize_t write(char *buf, size_t size) { const char *errstr; return romtonum("XIV", 1, 20, &errstr) == 14 ? ltorom(buf, size, 14, ROMTOL_LOWER) : 0; }\nint use(const char *text) { char *end; return is_roman(*text) && romtol(text, &end) > 0; }\n' \
         > "$work/use.c"
     status=0
     # shellcheck disable=SC2086
     "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/use.cpp" -o "$work/cpp.o" || status=1
     # shellcheck disable=SC2086
     "$cc" -std=c99 $common -I"$include" -c "$work/use.c" -o "$work/c.o" || status=1
-    for header in romtol.h romtol/roman.hpp romtol/detail/scan_padded.hpp; do
+    headers="romtol.h romtol/roman.hpp romtol/detail/scan_padded.hpp romtol/ostream.hpp romtol/format.hpp"
+    printf '#include <fmt/format.h>\n' > "$work/has_fmt.cpp"
+    "$cxx" -std=c++20 -fsyntax-only "$work/has_fmt.cpp" 2> /dev/null && headers="$headers romtol/fmt.hpp"
+    for header in $headers; do
         printf '#include <%s>\n' "$header" > "$work/alone.cpp"
         # shellcheck disable=SC2086
         "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/alone.cpp" -o "$work/alone.o" || status=1

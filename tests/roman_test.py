@@ -65,7 +65,7 @@ CASES = [
     ([], "x" * 70000 + "\n7\n", "VII\n", "roman: " + "x" * 32 + "...: line too long\n", 1),
     # Options.
     (["--help"], None, None, "", 0),
-    (["--version"], None, "roman (romtol) 1.0.0\n", "", 0),
+    (["--version"], None, "roman (romtol) 1.1.0\n", "", 0),
     (["--bogus"], None, "", "roman: unrecognized option '--bogus'\n" + TRY, 2),
     (["-x", "12"], None, "", "roman: invalid option -- 'x'\n" + TRY, 2),
     (["-5"], None, "", "roman: invalid option -- '5'\n" + TRY, 2),

@@ -18,6 +18,7 @@
 #include <romtol/detail/scan.hpp>
 
 #include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <system_error>
@@ -105,6 +106,25 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
     value = r.value;
     return {r.ptr, std::errc{}};
 }
+
+// A value to print as a Roman numeral, through the formatters of
+// <romtol/fmt.hpp> ({fmt}), <romtol/format.hpp> (std::format) and
+// <romtol/ostream.hpp>: roman::numeral{1994} prints MCMXCIV. Made explicitly
+// from any integer type but bool and the character types. A value below 1
+// has no numeral: value() is then 0, and printing it is an error.
+class numeral {
+public:
+    template <detail::integer T>
+        requires(!std::same_as<T, char>)
+    constexpr explicit numeral(T value) noexcept : value_(value < 1 ? 0 : detail::as<std::uintmax_t>(value))
+    {
+    }
+
+    constexpr std::uintmax_t value() const noexcept { return value_; }
+
+private:
+    std::uintmax_t value_;
+};
 
 namespace detail {
 

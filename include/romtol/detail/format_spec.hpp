@@ -1,0 +1,108 @@
+// What the formatters of roman::numeral share: the reading of their format
+// specification, [[fill]align][width][type] as for strings, with the type R
+// (capitals, the default) or r, and the writing of a numeral, padded, to an
+// output iterator. Nothing is allocated: a numeral up to 3999 goes through a
+// buffer on the stack, the M of a larger one straight to the output.
+#ifndef ROMTOL_DETAIL_FORMAT_SPEC_HPP
+#define ROMTOL_DETAIL_FORMAT_SPEC_HPP
+
+#include <romtol/roman.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace roman::detail {
+
+struct numeral_spec {
+    char fill[4] = {' ', 0, 0, 0}; // one character, in UTF-8
+    unsigned char fill_size = 1;
+    char align = '<';              // strings are aligned left by default
+    std::size_t width = 0;
+    letter_case letters = letter_case::upper;
+};
+
+template <class Iterator>
+struct spec_parse_result {
+    Iterator end;      // at the closing brace, or the end of the text
+    const char *error; // null when the specification is good
+};
+
+constexpr bool is_align(char c)
+{
+    return c == '<' || c == '>' || c == '^';
+}
+
+// Reads the specification in [first, last) into spec.
+template <class Iterator>
+constexpr spec_parse_result<Iterator> parse_numeral_spec(Iterator first, Iterator last, numeral_spec &spec)
+{
+    Iterator p = first;
+    if (p == last || *p == '}')
+        return {p, nullptr};
+    // A fill is one character, of up to four bytes in UTF-8, before an align.
+    const auto lead = static_cast<unsigned char>(*p);
+    std::size_t fill_size = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    Iterator after_fill = p;
+    std::size_t taken = 0;
+    while (taken < fill_size && after_fill != last) {
+        ++after_fill;
+        ++taken;
+    }
+    if (taken == fill_size && after_fill != last && is_align(*after_fill) && *p != '{' && *p != '}') {
+        for (std::size_t i = 0; i < fill_size; ++i, ++p)
+            spec.fill[i] = *p;
+        spec.fill_size = static_cast<unsigned char>(fill_size);
+        spec.align = *p++;
+    } else if (is_align(*p)) {
+        spec.align = *p++;
+    }
+    if (p != last && *p == '0')
+        return {p, "a Roman numeral has no zero padding"};
+    for (; p != last && *p >= '0' && *p <= '9'; ++p) {
+        spec.width = spec.width * 10 + static_cast<std::size_t>(*p - '0');
+        if (spec.width > 1'000'000)
+            return {p, "width too large"};
+    }
+    if (p != last && (*p == 'R' || *p == 'r'))
+        spec.letters = *p++ == 'r' ? letter_case::lower : letter_case::upper;
+    if (p != last && *p != '}')
+        return {p, "a Roman numeral takes only fill, align, width and the type R or r"};
+    return {p, nullptr};
+}
+
+template <class Out>
+constexpr Out write_fill(Out out, const numeral_spec &spec, std::size_t count)
+{
+    for (; count > 0; --count)
+        for (std::size_t i = 0; i < spec.fill_size; ++i)
+            *out++ = spec.fill[i];
+    return out;
+}
+
+// Writes the numeral of value (1 or more), padded as spec says.
+template <class Out>
+constexpr Out write_numeral_spec(Out out, std::uintmax_t value, const numeral_spec &spec)
+{
+    const std::uintmax_t length = numeral_length(value);
+    const std::uintmax_t padding = spec.width > length ? spec.width - length : 0;
+    const std::uintmax_t before = spec.align == '>' ? padding : spec.align == '^' ? padding / 2 : 0;
+    out = write_fill(out, spec, as<std::size_t>(before));
+    char letters[max_length_to_3999];
+    std::uintmax_t rest = value;
+    if (value > 3999) {
+        const char m = spec.letters == letter_case::lower ? 'm' : 'M';
+        for (std::uintmax_t count = value / 1000; count > 0; --count)
+            *out++ = m;
+        rest = value % 1000;
+    }
+    if (rest > 0) {
+        const char *const end = to_chars(letters, letters + sizeof letters, rest, spec.letters).ptr;
+        for (const char *p = letters; p != end; ++p)
+            *out++ = *p;
+    }
+    return write_fill(out, spec, as<std::size_t>(padding - before));
+}
+
+} // namespace roman::detail
+
+#endif

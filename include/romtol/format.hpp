@@ -1,0 +1,61 @@
+// roman::numeral for std::format, where the standard library has it:
+// std::format("{}", roman::numeral{1994}) is "MCMXCIV". The specification is
+// that of a string, [[fill]align][width], then R (capitals, the default) or
+// r: "{:>10}", "{:*<9r}". Anything else is a format error at compile time;
+// a value below 1, which has no numeral, throws std::format_error when it is
+// formatted.
+#ifndef ROMTOL_FORMAT_HPP
+#define ROMTOL_FORMAT_HPP
+
+#include <romtol/detail/format_spec.hpp>
+#include <romtol/roman.hpp>
+
+#if __has_include(<format>)
+#include <format>
+#endif
+
+// libc++ 16 has the formatters but not yet __cpp_lib_format, and only with
+// -fexperimental-library.
+#if defined(__cpp_lib_format) || \
+    (defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 16000 && !defined(_LIBCPP_HAS_NO_INCOMPLETE_FORMAT))
+#define ROMTOL_HAS_STD_FORMAT 1
+
+#include <exception>
+
+namespace roman::detail {
+
+[[noreturn]] inline void throw_format_error(const char *message)
+{
+#if defined(__cpp_exceptions) || defined(__EXCEPTIONS)
+    throw std::format_error(message);
+#else
+    static_cast<void>(message);
+    std::terminate();
+#endif
+}
+
+} // namespace roman::detail
+
+template <>
+struct std::formatter<roman::numeral> {
+    roman::detail::numeral_spec spec;
+
+    constexpr auto parse(std::format_parse_context &ctx)
+    {
+        const auto r = roman::detail::parse_numeral_spec(ctx.begin(), ctx.end(), spec);
+        if (r.error != nullptr)
+            roman::detail::throw_format_error(r.error);
+        return r.end;
+    }
+
+    template <class FormatContext>
+    auto format(roman::numeral n, FormatContext &ctx) const
+    {
+        if (n.value() == 0)
+            roman::detail::throw_format_error("no Roman numeral below 1");
+        return roman::detail::write_numeral_spec(ctx.out(), n.value(), spec);
+    }
+};
+#endif
+
+#endif

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# format_checks.sh fmt|std CXX INCLUDE_DIR TEST_SOURCE
+# A format string whose specification roman::numeral does not take must not
+# compile, where the library checks format strings at compile time; a good
+# one must. With std, CXX is a clang with libc++ 16, which needs
+# -fexperimental-library for <format>: the table test (TEST_SOURCE) is built
+# and run with it too, under the same strict warnings as the other public
+# headers.
+set -u
+library=$1 cxx=$2 include=$3 source=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+case $library in
+    fmt) header=romtol/fmt.hpp call=fmt::format flags=(-lfmt) ;;
+    std) header=romtol/format.hpp call=std::format flags=(-stdlib=libc++ -fexperimental-library) ;;
+    *) echo "unknown library $library"; exit 2 ;;
+esac
+# A user's strictest warnings, as for the other public headers.
+warnings=(-std=c++20 -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast
+          -Wcast-qual -Wundef -Werror)
+
+failed=0
+if [ "$library" = std ]; then
+    if ! "$cxx" "${warnings[@]}" -I"$include" "$source" "${flags[@]}" -o "$work/test" || ! "$work/test"; then
+        echo "the table test fails with $cxx and libc++"; failed=1
+    fi
+fi
+
+compiles() { # compiles SPEC: whether a format string with SPEC compiles
+    printf '#include <%s>\n#include <string>\nstd::string f() { return %s("%s", roman::numeral{14}); }\n' \
+        "$header" "$call" "$1" > "$work/spec.cpp"
+    "$cxx" "${warnings[@]}" "${flags[@]}" -I"$include" -fsyntax-only "$work/spec.cpp" > "$work/out" 2>&1
+}
+for spec in '{}' '{:r}' '{:*<9r}' '{:^12R}'; do
+    if ! compiles "$spec"; then echo "does not compile: $spec"; head -5 "$work/out"; failed=1; fi
+done
+for spec in '{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}'; do
+    if compiles "$spec"; then echo "compiles, but must not: $spec"; failed=1; else echo "refused at compile time: $spec"; fi
+done
+exit $failed

@@ -1,0 +1,183 @@
+// roman::numeral through its formatters: {fmt} (with ROMTOL_TEST_FMT),
+// std::format (where <romtol/format.hpp> finds it) and std::ostream. One
+// table serves both formatters. Prints "N passed, N failed".
+#include <romtol/ostream.hpp>
+#include <romtol/roman.hpp>
+#ifdef ROMTOL_TEST_FMT
+#include <romtol/fmt.hpp>
+#endif
+#include <romtol/format.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <iterator>
+#include <new>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// Made explicitly from integer types only.
+static_assert(std::is_constructible_v<roman::numeral, int>);
+static_assert(std::is_constructible_v<roman::numeral, unsigned long long>);
+static_assert(std::is_constructible_v<roman::numeral, signed char>);
+static_assert(!std::is_convertible_v<int, roman::numeral>, "explicit");
+static_assert(!std::is_constructible_v<roman::numeral, bool>);
+static_assert(!std::is_constructible_v<roman::numeral, char>);
+static_assert(!std::is_constructible_v<roman::numeral, wchar_t>);
+static_assert(!std::is_constructible_v<roman::numeral, char32_t>);
+static_assert(!std::is_constructible_v<roman::numeral, double>);
+static_assert(roman::numeral{1994}.value() == 1994 && roman::numeral{-3}.value() == 0);
+
+namespace {
+
+int passed, failed;
+
+void expect(bool ok, const std::string &what)
+{
+    if (ok) {
+        ++passed;
+    } else {
+        ++failed;
+        std::printf("failed: %s\n", what.c_str());
+    }
+}
+
+// Counts allocations, to show that formatting makes none of its own.
+std::size_t allocations;
+
+struct format_case {
+    const char *spec;
+    long long value;
+    std::string expected;
+};
+
+const format_case format_cases[] = {
+    {"{}", 1994, "MCMXCIV"},
+    {"{:R}", 1994, "MCMXCIV"},
+    {"{:r}", 1994, "mcmxciv"},
+    {"{:>10}", 1994, "   MCMXCIV"},
+    {"{:*<9r}", 14, "xiv******"},
+    {"{:^9}", 14, "   XIV   "},
+    {"{:^8}", 14, "  XIV   "},
+    {"{:5}", 4, "IV   "}, // strings align left
+    {"{:<>5}", 4, "<<<IV"}, // an align character as fill
+    {"{:\xe2\x82\xac>5}", 4, "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xacIV"}, // a fill of three bytes
+    {"{:2}", 3888, "MMMDCCCLXXXVIII"}, // narrower than the numeral
+    {"{:>6}", 4000, "  MMMM"},
+    {"{:r}", 123456, std::string(123, 'm') + "cdlvi"},
+    {"{}", 1000000, std::string(1000, 'M')},
+    {"{:_>1003}", 1000000, "___" + std::string(1000, 'M')},
+};
+
+const char *const bad_specs[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}", "{:Rr}", "{:L}", "{:{}}",
+                                 "{: }", "{:>>>}"};
+
+// Runs the table through one formatter: format(spec, numeral) formats at run
+// time and throws Error on a bad specification.
+template <class Error, class Format>
+void check_formatter(const char *name, Format format)
+{
+    for (const format_case &c : format_cases) {
+        std::string got;
+        try {
+            got = format(c.spec, roman::numeral{c.value});
+        } catch (const Error &) {
+            got = "(format error)";
+        }
+        expect(got == c.expected, std::string(name) + " " + c.spec + " of " + std::to_string(c.value) + ": got " +
+                                      got.substr(0, 40));
+    }
+    for (const char *spec : bad_specs) {
+        bool refused = false;
+        try {
+            format(spec, roman::numeral{14});
+        } catch (const Error &) {
+            refused = true;
+        }
+        expect(refused, std::string(name) + " refuses " + spec);
+    }
+    for (const long long below_one : {0LL, -1LL, -4000LL}) {
+        bool refused = false;
+        try {
+            format("{}", roman::numeral{below_one});
+        } catch (const Error &) {
+            refused = true;
+        }
+        expect(refused, std::string(name) + " refuses " + std::to_string(below_one));
+    }
+}
+
+void check_ostream()
+{
+    const auto print = [](auto... manipulators) {
+        std::ostringstream out;
+        (out << ... << manipulators);
+        return out;
+    };
+    expect(print(roman::numeral{1994}).str() == "MCMXCIV", "ostream");
+    expect(print(std::setw(10), roman::numeral{1994}, '|').str() == "   MCMXCIV|", "ostream, width");
+    expect(print(std::left, std::setfill('*'), std::setw(6), roman::numeral{14}).str() == "XIV***",
+           "ostream, left and fill");
+    expect(print(std::setw(8), roman::numeral{14}, std::setw(3), 7).str() == "     XIV  7", "width reset after");
+    expect(print(roman::numeral{4000}).str() == "MMMM", "ostream, 4000");
+    const std::ostringstream bad = print(roman::numeral{0});
+    expect(bad.fail() && bad.str().empty(), "ostream: a value below 1 sets failbit and writes nothing");
+}
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    ++allocations;
+    if (void *p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+int main()
+{
+    check_ostream();
+#ifdef ROMTOL_TEST_FMT
+    check_formatter<fmt::format_error>("fmt", [](const char *spec, roman::numeral n) {
+        return fmt::format(fmt::runtime(spec), n);
+    });
+    // Checked at compile time: a bad specification would not compile.
+    expect(fmt::format("{:*<9r}|{:>10}", roman::numeral{14}, roman::numeral{1994}) == "xiv******|   MCMXCIV",
+           "fmt, checked at compile time");
+    char buffer[256];
+    const std::size_t before = allocations;
+    const auto end = fmt::format_to(buffer, "{:>20}", roman::numeral{123456});
+    const std::size_t made = allocations - before;
+    expect(made == 0, "fmt::format_to allocates nothing");
+    expect(std::string_view(buffer, end) == std::string(123, 'M') + "CDLVI", "fmt::format_to");
+#endif
+#ifdef ROMTOL_HAS_STD_FORMAT
+    check_formatter<std::format_error>("std::format", [](const char *spec, roman::numeral n) {
+        return std::vformat(spec, std::make_format_args(n));
+    });
+    expect(std::format("{:*<9r}|{:>10}", roman::numeral{14}, roman::numeral{1994}) == "xiv******|   MCMXCIV",
+           "std::format, checked at compile time");
+    char buffer2[64];
+    const std::size_t before2 = allocations;
+    const auto result = std::format_to_n(buffer2, sizeof buffer2, "{:>20}", roman::numeral{3888});
+    const std::size_t made2 = allocations - before2;
+    expect(made2 == 0, "std::format_to_n allocates nothing");
+    expect(std::string_view(buffer2, result.out) == "     MMMDCCCLXXXVIII", "std::format_to_n");
+#endif
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
