@@ -11,7 +11,7 @@ library=$1 cxx=$2 include=$3 source=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 case $library in
-    fmt) header=romtol/fmt.hpp call=fmt::format flags=(-lfmt) ;;
+    fmt) header=romtol/fmt.hpp call=fmt::format flags=() ;;
     std) header=romtol/format.hpp call=std::format flags=(-stdlib=libc++ -fexperimental-library) ;;
     *) echo "unknown library $library"; exit 2 ;;
 esac
