@@ -134,16 +134,15 @@ int main(int argc, char **argv)
         return usage();
     static char storage[1 << 16];
     output_buffer buffer{out, storage, sizeof storage};
-    int read_error = 0;
-    const bool all_converted = convert_lines(in, settings{}, buffer, read_error);
+    const conversion_result result = convert_lines(in, settings{}, buffer);
     if (!flush(buffer)) {
         std::perror("write");
         return 1;
     }
-    if (read_error != 0) {
-        errno = read_error;
+    if (result.read_error != 0) {
+        errno = result.read_error;
         std::perror("read");
         return 1;
     }
-    return all_converted ? 0 : 1;
+    return result.all_converted ? 0 : 1;
 }

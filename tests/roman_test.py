@@ -23,53 +23,96 @@ CASES = [
     (["MMMM"], None, "4000\n", "", 0),
     (["1000000"], None, "M" * 1000 + "\n", "", 0),             # the limit
     (["M" * 1000], None, "1000000\n", "", 0),
-    (["1000001"], None, "", "roman: 1000001: too large (at most 1000000)\n", 1),
-    (["M" * 1000 + "I"], None, "", f"roman: {'M' * 1000}I: too large (at most 1000000)\n", 1),
-    (["99999999999999"], None, "", "roman: 99999999999999: too large (at most 1000000)\n", 1),
-    (["99999999999999999999999999"], None, "",
-     "roman: 99999999999999999999999999: too large (at most 1000000)\n", 1),
-    (["0"], None, "", "roman: 0: no Roman numeral below 1\n", 1),
-    (["+0"], None, "", "roman: +0: no Roman numeral below 1\n", 1),
-    (["--", "-5"], None, "", "roman: -5: no Roman numeral below 1\n", 1),
-    (["IIX"], None, "", "roman: IIX: not a canonical numeral (--lenient reads it as 10)\n", 1),
-    (["IIII"], None, "", "roman: IIII: not a canonical numeral (--lenient reads it as 4)\n", 1),
+    # A value that cannot be converted: said, quoted, and put itself in its
+    # place (--invalid=fail, the default); status 1.
+    (["1000001"], None, "1000001\n", "roman: '1000001': too large (at most 1000000)\n", 1),
+    (["M" * 1000 + "I"], None, "M" * 1000 + "I\n", f"roman: '{'M' * 1000}I': too large (at most 1000000)\n", 1),
+    (["99999999999999999999999999"], None, "99999999999999999999999999\n",
+     "roman: '99999999999999999999999999': too large (at most 1000000)\n", 1),
+    (["0"], None, "0\n", "roman: '0': no Roman numeral below 1\n", 1),
+    (["+0"], None, "+0\n", "roman: '+0': no Roman numeral below 1\n", 1),
+    (["--", "-5"], None, "-5\n", "roman: '-5': no Roman numeral below 1\n", 1),
+    (["IIX"], None, "IIX\n", "roman: 'IIX': not a canonical numeral (--lenient reads it as 10)\n", 1),
+    (["IIII"], None, "IIII\n", "roman: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
     (["--lenient", "IIII", "IIX", "MCMXCIV"], None, "4\n10\n1994\n", "", 0),
     (["IIX", "--lenient"], None, "10\n", "", 0),
-    (["--lenient", "M" * 1001], None, "", f"roman: {'M' * 1001}: too large (at most 1000000)\n", 1),
-    # Conversion goes on after an error; the status is then 1.
-    (["XIV", "abc", "12"], None, "14\nXII\n", "roman: abc: not a number or a Roman numeral\n", 1),
-    (["1.5"], None, "", "roman: 1.5: not a number or a Roman numeral\n", 1),
-    (["+"], None, "", "roman: +: not a number or a Roman numeral\n", 1),
-    (["XIV abc"], None, "", "roman: XIV abc: not a number or a Roman numeral\n", 1),
-    ([" 12"], None, "", "roman:  12: not a number or a Roman numeral\n", 1),  # blanks only on input
-    ([""], None, "", 'roman: "": empty line\n', 1),
-    (["\x1b[2J\\"], None, "", "roman: \\x1b[2J\\\\: not a number or a Roman numeral\n", 1),
+    (["--lenient", "M" * 1001], None, "M" * 1001 + "\n", f"roman: '{'M' * 1001}': too large (at most 1000000)\n", 1),
+    (["XIV", "abc", "12"], None, "14\nabc\nXII\n", "roman: 'abc': not a number or a Roman numeral\n", 1),
+    (["1.5"], None, "1.5\n", "roman: '1.5': not a number or a Roman numeral\n", 1),
+    (["XIV abc"], None, "XIV abc\n", "roman: 'XIV abc': not a number or a Roman numeral\n", 1),
+    ([" 12"], None, " 12\n", "roman: ' 12': not a number or a Roman numeral\n", 1),  # blanks only on input
+    ([""], None, "\n", "roman: '': not a number or a Roman numeral\n", 1),
+    (["it's"], None, "it's\n", "roman: 'it\\'s': not a number or a Roman numeral\n", 1),
+    (["\x1b[2J\\"], None, "\x1b[2J\\\n", "roman: '\\x1b[2J\\\\': not a number or a Roman numeral\n", 1),
     # DEL and bytes above 127 are shown as \xHH too, from arguments (bytes
     # given through surrogate escapes) and from standard input (UTF-8).
-    (["X\x7fI"], None, "", "roman: X\\x7fI: not a number or a Roman numeral\n", 1),
-    (["\udc80\udcff"], None, "", "roman: \\x80\\xff: not a number or a Roman numeral\n", 1),
-    ([], "caf\u00e9\n\x7f\n", "", "roman: caf\\xc3\\xa9: not a number or a Roman numeral\n"
-                               "roman: \\x7f: not a number or a Roman numeral\n", 1),
-    (["--", "--lower"], None, "", "roman: --lower: not a number or a Roman numeral\n", 1),
-    (["--", "-l", "5"], None, "V\n", "roman: -l: not a number or a Roman numeral\n", 1),
-    # Standard input: a value to a line, blanks around it and a CR ignored.
+    (["X\x7fI"], None, "X\x7fI\n", "roman: 'X\\x7fI': not a number or a Roman numeral\n", 1),
+    (["\udc80\udcff"], None, "\x80\xff\n", "roman: '\\x80\\xff': not a number or a Roman numeral\n", 1),
+    ([], "caf\u00e9\n\x7f\n", "caf\xc3\xa9\n\x7f\n", "roman: line 1: 'caf\\xc3\\xa9': not a number or a Roman numeral\n"
+                                           "roman: line 2: '\\x7f': not a number or a Roman numeral\n", 1),
+    (["--", "--lower"], None, "--lower\n", "roman: '--lower': not a number or a Roman numeral\n", 1),
+    (["--", "-l", "5"], None, "-l\nV\n", "roman: '-l': not a number or a Roman numeral\n", 1),
+    # Standard input: a value to a line, blanks around it and a CR ignored;
+    # a bad line keeps its place, unchanged, and its message names it.
     ([], "1994\nMCMXCIV\n", "MCMXCIV\n1994\n", "", 0),
     ([], "  14\t\r\n\tXIV  \r\nix", "XIV\n14\n9\n", "", 0),  # no final line feed
     (["-l"], "4000\n", "mmmm\n", "", 0),
-    ([], "12\n\nXII\n", "XII\n12\n", 'roman: "": empty line\n', 1),
-    ([], "12\n   \r\n", "XII\n", 'roman: "": empty line\n', 1),
-    ([], "IIX\n-3\n", "", "roman: IIX: not a canonical numeral (--lenient reads it as 10)\n"
-                          "roman: -3: no Roman numeral below 1\n", 1),
+    ([], "12\n\nXII\n", "XII\n\n12\n", "roman: line 2: empty line\n", 1),
+    ([], "12\n   \r\n", "XII\n   \r\n", "roman: line 2: empty line\n", 1),
+    ([], "1990\nIIII\n1992\n", "MCMXC\nIIII\nMCMXCII\n",
+     "roman: line 2: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
+    ([], "IIX\n-3\n", "IIX\n-3\n", "roman: line 1: 'IIX': not a canonical numeral (--lenient reads it as 10)\n"
+                                    "roman: line 2: '-3': no Roman numeral below 1\n", 1),
     (["--lenient"], "IIX\n", "10\n", "", 0),
     ([], "", "", "", 0),
-    ([], "x" * 70000 + "\n7\n", "VII\n", "roman: " + "x" * 32 + "...: line too long\n", 1),
+    ([], "x" * 70000 + "\n7\n", "x" * 70000 + "\nVII\n", "roman: line 1: line too long\n", 1),
+    (["--invalid=abort"], "x" * 70000 + "\n7\n", "", "roman: line 1: line too long\n", 1),
+    # --invalid: fail (above), abort, warn and ignore, on the command line
+    # and on standard input alike.
+    (["--invalid=abort", "1", "IIII", "3"], None, "I\n",
+     "roman: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
+    (["--invalid=abort"], "1\nIIII\n3\n", "I\n",
+     "roman: line 2: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
+    (["--invalid=warn", "1", "IIII", "3"], None, "I\nIIII\nIII\n",
+     "roman: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 0),
+    (["--invalid=warn"], "1\nIIII\n3\n", "I\nIIII\nIII\n",
+     "roman: line 2: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 0),
+    (["--invalid=ignore", "1", "IIII", "3"], None, "I\nIIII\nIII\n", "", 0),
+    (["--invalid=ignore"], "1\nIIII\n3\n", "I\nIIII\nIII\n", "", 0),
+    (["--invalid=fail", "1", "IIII", "3"], None, "I\nIIII\nIII\n",
+     "roman: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
+    (["--invalid=explode", "1"], None, "", "roman: invalid argument 'explode' for '--invalid'\n"
+     "Valid arguments are: 'fail', 'abort', 'warn', 'ignore'\n" + TRY, 2),
+    (["--invalid"], None, "", "roman: option '--invalid' requires an argument\n" + TRY, 2),
+    # -z: items end with NUL, in and out.
+    (["-z"], "14\0IIII\0MMXXVI", "XIV\0IIII\x002026\0",
+     "roman: line 2: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
+    (["--zero-terminated", "7", "IX"], None, "VII\x009\0", "", 0),
+    (["-z"], "a\nb\0", "a\nb\0", "roman: line 1: 'a\\x0ab': not a number or a Roman numeral\n", 1),
+    # -t: numerals in running text.
+    (["-t"], "Chapter XIV began in MCMXCIV; Mix, DIM and I stay. Louis XIV",
+     "Chapter 14 began in 1994; Mix, DIM and I stay. Louis 14", "", 0),
+    (["--text"], "IIII MMMM xiv XIVth X-ray MMXXVI\n\0\udcff CD\n", "IIII 4000 xiv XIVth X-ray 2026\n\0\xff 400\n", "", 0),
+    (["-t", "--min-length=1"], "I saw V and X.", "1 saw 5 and 10.", "", 0),
+    (["-t", "--min-length=4"], "XIV MMXXVI", "XIV 2026", "", 0),
+    (["-t"], "M" * 1001 + " " + "M" * 5000 + " MM", "M" * 1001 + " " + "M" * 5000 + " 2000", "", 0),
+    (["-t", "--lenient"], "IIII", "", "roman: --text reads canonical numerals only: --lenient does not go with it\n"
+     + TRY, 2),
+    (["-t", "XIV"], None, "", "roman: extra operand 'XIV' (--text reads standard input)\n" + TRY, 2),
+    (["--min-length=0", "-t"], None, "", "roman: invalid argument '0' for '--min-length'\n" + TRY, 2),
     # Options.
     (["--help"], None, None, "", 0),
     (["--version"], None, "roman (romtol) 1.1.0\n", "", 0),
     (["--bogus"], None, "", "roman: unrecognized option '--bogus'\n" + TRY, 2),
+    (["--\x1b]0;title\x07"], None, "", "roman: unrecognized option '--\\x1b]0;title\\x07'\n" + TRY, 2),
     (["-x", "12"], None, "", "roman: invalid option -- 'x'\n" + TRY, 2),
+    (["-\x1b"], None, "", "roman: invalid option -- '\\x1b'\n" + TRY, 2),
     (["-5"], None, "", "roman: invalid option -- '5'\n" + TRY, 2),
+    (["-lx"], None, "", "roman: invalid option -- 'x'\n" + TRY, 2),
     (["--lower=yes"], None, "", "roman: option '--lower' doesn't allow an argument\n" + TRY, 2),
+    (["--lo=yes"], None, "", "roman: option '--lower' doesn't allow an argument\n" + TRY, 2),
+    (["--text=yes"], None, "", "roman: option '--text' doesn't allow an argument\n" + TRY, 2),
+    (["--l", "4"], None, "", "roman: option '--l' is ambiguous; possibilities: '--lower' '--lenient'\n" + TRY, 2),
     (["--len", "IIX"], None, "10\n", "", 0),                  # a unique prefix of --lenient
 ]
 
@@ -80,7 +123,8 @@ HAND_TABLE = {1: "I", 2: "II", 4: "IV", 9: "IX", 14: "XIV", 40: "XL", 90: "XC", 
 
 
 def run(arguments, stdin):
-    result = subprocess.run([program, *arguments], input=stdin.encode() if stdin is not None else None,
+    result = subprocess.run([program, *arguments],
+                            input=stdin.encode("utf-8", "surrogateescape") if stdin is not None else None,
                             stdin=None if stdin is not None else subprocess.DEVNULL,
                             capture_output=True, timeout=60)
     return result.stdout.decode("latin-1"), result.stderr.decode("latin-1"), result.returncode

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <poll.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -24,6 +27,25 @@ int as_fd(void *context)
     return static_cast<int>(reinterpret_cast<std::intptr_t>(context));
 }
 
+// Whether a call that failed should be made again: it would have blocked on
+// a non-blocking descriptor, which is ready now.
+bool ready_after_waiting(int fd, bool reading)
+{
+#ifdef _WIN32
+    static_cast<void>(fd);
+    static_cast<void>(reading);
+    return false;
+#else
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+        return false;
+    pollfd wait{fd, static_cast<short>(reading ? POLLIN : POLLOUT), 0};
+    while (poll(&wait, 1, -1) < 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+#endif
+}
+
 } // namespace
 
 bool read_may_wait(int fd)
@@ -36,7 +58,11 @@ byte_source fd_source(int fd)
 {
     // ssize_t, as on Windows read() and write() give an int.
     const auto read_fd = [](void *context, char *buffer, std::size_t size) -> ssize_t {
-        return ::read(as_fd(context), buffer, size);
+        for (;;) {
+            const ssize_t got = ::read(as_fd(context), buffer, size);
+            if (got >= 0 || !ready_after_waiting(as_fd(context), true))
+                return got;
+        }
     };
     return {read_fd, as_context(fd), read_may_wait(fd)};
 }
@@ -44,9 +70,32 @@ byte_source fd_source(int fd)
 byte_sink fd_sink(int fd)
 {
     const auto write_fd = [](void *context, const char *data, std::size_t size) -> ssize_t {
-        return ::write(as_fd(context), data, size);
+        for (;;) {
+            const ssize_t written = ::write(as_fd(context), data, size);
+            if (written >= 0 || !ready_after_waiting(as_fd(context), false))
+                return written;
+        }
     };
     return {write_fd, as_context(fd)};
+}
+
+bool input_is_output(int in, int out)
+{
+#ifdef _WIN32
+    // No inode numbers there: every file would look the same.
+    static_cast<void>(in);
+    static_cast<void>(out);
+    return false;
+#else
+    struct stat in_status {}, out_status {};
+    if (fstat(in, &in_status) != 0 || fstat(out, &out_status) != 0)
+        return false;
+    if (!S_ISREG(in_status.st_mode) || !S_ISREG(out_status.st_mode) || in_status.st_dev != out_status.st_dev ||
+        in_status.st_ino != out_status.st_ino)
+        return false;
+    const off_t position = lseek(in, 0, SEEK_CUR);
+    return position >= 0 && position < in_status.st_size;
+#endif
 }
 
 ssize_t read_some(byte_source in, char *buffer, std::size_t size)

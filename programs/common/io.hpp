@@ -26,10 +26,17 @@ struct byte_sink {
 };
 
 // read(2) and write(2) on a file descriptor. A read from anything but a
-// regular file may wait.
+// regular file may wait. On a descriptor left non-blocking, a call that
+// would block (EAGAIN) waits with poll() until the descriptor is ready, and
+// is made again.
 byte_source fd_source(int fd);
 byte_sink fd_sink(int fd);
 bool read_may_wait(int fd);
+
+// Whether reading in and writing out would feed the output back into the
+// input, as GNU cat decides it: both the same regular file, and in not yet
+// at the end of it (cat < f >> f would grow f for ever).
+bool input_is_output(int in, int out);
 
 // One read, tried again while it is interrupted (EINTR).
 ssize_t read_some(byte_source in, char *buffer, std::size_t size);

@@ -1,6 +1,6 @@
 #include "convert.hpp"
 
-#include <unistd.h>
+#include "common/messages.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -9,39 +9,47 @@
 
 namespace {
 
-// Appends the line at [first, end) and a line feed, for which first has room.
-void put_line(output_buffer &out, char *first, char *end)
+// Appends the text at [first, end) and the terminator, for which first has
+// room.
+void put_item(output_buffer &out, char *first, char *end, char terminator)
 {
-    *end++ = '\n';
+    *end++ = terminator;
     put(out, first, static_cast<std::size_t>(end - first));
 }
 
-// "roman: VALUE: reason" on standard error, after what standard output holds,
-// so that a terminal shows both in order. Bytes that could upset a terminal
-// are shown as \xHH, and a backslash as \\.
-void report(output_buffer &out, std::string_view value, std::string_view reason)
+// "roman: line N: 'VALUE': reason" on standard error (without the line for
+// a command-line value, without the value for an empty line), after what
+// standard output holds, so that a terminal shows both in order.
+void report(output_buffer &out, unsigned long long line, std::string_view value, bool show_value,
+            std::string_view reason)
 {
     flush(out);
-    std::string line = "roman: ";
-    if (value.empty())
-        line += "\"\"";
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\\') {
-            line += "\\\\";
-        } else if (byte < 0x20 || byte >= 0x7f) {
-            constexpr char hex[] = "0123456789abcdef";
-            line += "\\x";
-            line += hex[byte >> 4];
-            line += hex[byte & 15];
-        } else {
-            line += c;
-        }
+    char number[32] = "";
+    if (line > 0) {
+        std::memcpy(number, "line ", 5);
+        char *const end = std::to_chars(number + 5, number + sizeof number - 2, line).ptr;
+        std::memcpy(end, ": ", 3);
     }
-    line += ": ";
-    line += reason;
-    line += '\n';
-    write_all(fd_sink(STDERR_FILENO), line.data(), line.size());
+    if (!show_value) {
+        write_message({"roman: ", number, reason});
+        return;
+    }
+    const escaped shown(value, true);
+    write_message({"roman: ", number, shown.view(), ": ", reason});
+}
+
+// A value that cannot be converted: said (but for ignore), and but for abort
+// the item itself in its place.
+bool invalid(std::string_view item, unsigned long long line, std::string_view value, std::string_view reason,
+             const settings &how, output_buffer &out)
+{
+    if (how.invalid != invalid_mode::ignore)
+        report(out, line, value, !(line > 0 && value.empty()), reason);
+    if (how.invalid != invalid_mode::abort) {
+        put(out, item.data(), item.size());
+        put(out, &how.terminator, 1);
+    }
+    return false;
 }
 
 bool is_decimal(std::string_view value)
@@ -61,6 +69,7 @@ bool is_numeral(std::string_view value)
     return !value.empty() && value.find_first_not_of("IVXLCDMivxlcdm") == std::string_view::npos;
 }
 
+// A line without the blanks around it and a carriage return at its end.
 std::string_view trim(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')
@@ -72,41 +81,59 @@ std::string_view trim(std::string_view line)
     return line.substr(first, last - first + 1);
 }
 
+bool is_letter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The longest word that --text may replace: the numeral of max_value.
+constexpr std::size_t max_word = roman::max_length_to_3999 + max_value / 1000;
+
+// A word of --text: its value where it is a canonical numeral in capitals of
+// at least min_length letters, worth up to max_value; as it stands otherwise.
+void put_word(const char *word, std::size_t size, const settings &how, output_buffer &out)
+{
+    long long value = 0;
+    if (size >= how.min_length && size <= max_word) {
+        bool capitals = true;
+        for (std::size_t i = 0; i < size; ++i)
+            capitals &= word[i] >= 'A' && word[i] <= 'Z';
+        const auto r = roman::from_chars(word, word + size, value, roman::form::strict);
+        if (capitals && r.ec == std::errc{} && r.ptr == word + size && value <= max_value) {
+            char decimal[24];
+            const auto w = std::to_chars(decimal, decimal + sizeof decimal, value);
+            put(out, decimal, static_cast<std::size_t>(w.ptr - decimal));
+            return;
+        }
+    }
+    put(out, word, size);
+}
+
 } // namespace
 
-// Converts one value; returns false, having said why, when it cannot.
-bool convert(std::string_view value, const settings &how, output_buffer &out)
+bool convert(std::string_view item, unsigned long long line, const settings &how, output_buffer &out)
 {
+    const std::string_view value = line > 0 ? trim(item) : item;
     const char *first = value.data();
     const char *last = first + value.size();
-    if (value.empty()) {
-        report(out, value, "empty line");
-        return false;
-    }
+    if (value.empty())
+        return invalid(item, line, value, line > 0 ? "empty line" : "not a number or a Roman numeral", how, out);
     if (is_decimal(value)) {
         unsigned long long number = 0;
         const auto r = std::from_chars(first + (value.front() == '+'), last, number);
-        if (r.ec == std::errc{} && number == 0) {
-            report(out, value, "no Roman numeral below 1");
-            return false;
-        }
-        if (r.ec != std::errc{} || number > static_cast<unsigned long long>(max_value)) {
-            report(out, value, "too large (at most 1000000)");
-            return false;
-        }
+        if (r.ec == std::errc{} && number == 0)
+            return invalid(item, line, value, "no Roman numeral below 1", how, out);
+        if (r.ec != std::errc{} || number > static_cast<unsigned long long>(max_value))
+            return invalid(item, line, value, "too large (at most 1000000)", how, out);
         char numeral[roman::max_length_to_3999 + max_value / 1000 + 1];
         const auto w = roman::to_chars(numeral, numeral + sizeof numeral - 1, number, how.letters);
-        put_line(out, numeral, w.ptr);
+        put_item(out, numeral, w.ptr, how.terminator);
         return true;
     }
-    if (is_negative_number(value)) {
-        report(out, value, "no Roman numeral below 1");
-        return false;
-    }
-    if (!is_numeral(value)) {
-        report(out, value, "not a number or a Roman numeral");
-        return false;
-    }
+    if (is_negative_number(value))
+        return invalid(item, line, value, "no Roman numeral below 1", how, out);
+    if (!is_numeral(value))
+        return invalid(item, line, value, "not a number or a Roman numeral", how, out);
     long long number = 0;
     const auto r = roman::from_chars(first, last, number, how.reading);
     if (r.ec == std::errc::invalid_argument) {
@@ -115,62 +142,79 @@ bool convert(std::string_view value, const settings &how, output_buffer &out)
         std::string reason = "not a canonical numeral";
         if (l.ec == std::errc{} && lenient <= max_value)
             reason += " (--lenient reads it as " + std::to_string(lenient) + ")";
-        report(out, value, reason);
-        return false;
+        return invalid(item, line, value, reason, how, out);
     }
-    if (r.ec != std::errc{} || number > max_value) {
-        report(out, value, "too large (at most 1000000)");
-        return false;
-    }
+    if (r.ec != std::errc{} || number > max_value)
+        return invalid(item, line, value, "too large (at most 1000000)", how, out);
     char decimal[24];
     const auto w = std::to_chars(decimal, decimal + sizeof decimal - 1, number);
-    put_line(out, decimal, w.ptr);
+    put_item(out, decimal, w.ptr, how.terminator);
     return true;
 }
 
-// Converts each line of in. Reads in large blocks; before a read that may
-// wait (in is no regular file), writes out what it has,
-// so that each result reaches a pipe or terminal as soon as its line is in.
-// A line longer than the input buffer is no value that roman converts.
-// Returns false when some line could not be converted; a read error sets
-// read_error.
-bool convert_lines(byte_source source, const settings &how, output_buffer &out, int &read_error)
+// Reads in large blocks; before a read that may wait (in is no regular
+// file), writes out what it has, so that each result reaches a pipe or
+// terminal as soon as its line is in. A line longer than the input buffer is
+// no value that roman converts: said once, and passed through unchanged in
+// its place but under abort.
+conversion_result convert_lines(byte_source source, const settings &how, output_buffer &out)
 {
     static char in[1 << 16];
-    std::size_t held = 0;     // bytes in in[] not yet converted
-    bool skipping = false;    // inside a line too long to hold
-    bool all_converted = true;
+    conversion_result result;
+    const bool echo = how.invalid != invalid_mode::abort;
+    std::size_t held = 0;        // bytes in in[] not yet converted
+    bool skipping = false;       // inside a line too long to hold
+    unsigned long long line = 0; // of the last item begun
     for (;;) {
         if (source.may_wait)
             flush(out);
         const ssize_t got = read_some(source, in + held, sizeof in - held);
         if (got < 0) {
-            read_error = errno;
-            return all_converted;
+            result.read_error = errno;
+            return result;
         }
         const bool at_end = got == 0;
-        std::size_t end = held + static_cast<std::size_t>(got);
+        const std::size_t end = held + static_cast<std::size_t>(got);
         std::size_t start = 0;
         for (;;) {
-            const void *found = std::memchr(in + start, '\n', end - start);
+            const void *found = std::memchr(in + start, how.terminator, end - start);
             if (found == nullptr)
                 break;
             const std::size_t stop = static_cast<std::size_t>(static_cast<const char *>(found) - in);
-            if (!skipping)
-                all_converted &= convert(trim(std::string_view(in + start, stop - start)), how, out);
+            if (skipping) {
+                if (echo)
+                    put(out, in + start, stop - start + 1);
+            } else if (!convert(std::string_view(in + start, stop - start), ++line, how, out)) {
+                result.all_converted = false;
+                result.aborted = !echo;
+            }
             skipping = false;
             start = stop + 1;
+            if (result.aborted || out.error != 0)
+                return result;
         }
         held = end - start;
-        if (at_end && held > 0 && !skipping) // a last line without a line feed
-            all_converted &= convert(trim(std::string_view(in + start, held)), how, out);
-        if (at_end)
-            return all_converted;
-        if (start == 0 && held == sizeof in) { // no line feed in a whole buffer
+        if (at_end && held > 0 && !skipping && // a last item without its terminator
+            !convert(std::string_view(in + start, held), ++line, how, out)) {
+            result.all_converted = false;
+            result.aborted = !echo;
+        }
+        if (at_end && skipping && echo)
+            put(out, &how.terminator, 1);
+        if (at_end || result.aborted || out.error != 0)
+            return result;
+        if (start == 0 && held == sizeof in) { // no terminator in a whole buffer
             if (!skipping) {
-                report(out, std::string(in, 32) + "...", "line too long");
-                all_converted = false;
+                ++line;
+                if (how.invalid != invalid_mode::ignore)
+                    report(out, line, {}, false, "line too long");
+                result.all_converted = false;
+                result.aborted = !echo;
+                if (result.aborted)
+                    return result;
             }
+            if (echo)
+                put(out, in, held);
             skipping = true;
             held = 0;
         } else {
@@ -179,3 +223,52 @@ bool convert_lines(byte_source source, const settings &how, output_buffer &out, 
     }
 }
 
+conversion_result convert_text(byte_source source, const settings &how, output_buffer &out)
+{
+    static char in[1 << 16];
+    static_assert(sizeof in > 2 * max_word);
+    conversion_result result;
+    std::size_t held = 0;   // a word that may go on, at in[0]
+    bool long_word = false; // inside a word too long to be a numeral
+    for (;;) {
+        if (source.may_wait)
+            flush(out);
+        const ssize_t got = read_some(source, in + held, sizeof in - held);
+        if (got < 0) {
+            put(out, in, held);
+            result.read_error = errno;
+            return result;
+        }
+        const bool at_end = got == 0;
+        const std::size_t end = held + static_cast<std::size_t>(got);
+        std::size_t p = 0;
+        while (p < end) {
+            std::size_t q = p;
+            if (long_word || !is_letter(in[p])) {
+                const bool letters = long_word;
+                while (q < end && is_letter(in[q]) == letters)
+                    ++q;
+                put(out, in + p, q - p);
+                long_word = letters && q == end;
+                p = q;
+                continue;
+            }
+            while (q < end && is_letter(in[q]))
+                ++q;
+            if (q == end && !at_end) { // the word may go on in the next read
+                if (end - p > max_word) {
+                    put(out, in + p, end - p);
+                    long_word = true;
+                    p = end;
+                }
+                break;
+            }
+            put_word(in + p, q - p, how, out);
+            p = q;
+        }
+        held = end - p;
+        std::memmove(in, in + p, held);
+        if (at_end || out.error != 0)
+            return result;
+    }
+}

@@ -1,0 +1,30 @@
+// Messages on standard error, and values made safe to show in them: input
+// cannot send escape sequences to the user's terminal through a message.
+#ifndef ROMTOL_PROGRAMS_MESSAGES_HPP
+#define ROMTOL_PROGRAMS_MESSAGES_HPP
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+// A value as a message shows it: a backslash as \\, control bytes, DEL and
+// bytes above 127 as \xHH; quoted, between single quotes as coreutils quotes
+// in the "C" locale ('IIX'), a quote in it as \'. In a buffer of its own,
+// taken with malloc(): the programs need no C++ runtime for it.
+class escaped {
+public:
+    escaped(std::string_view value, bool quoted);
+    ~escaped();
+    escaped(const escaped &) = delete;
+    escaped &operator=(const escaped &) = delete;
+    std::string_view view() const { return {text_, size_}; }
+
+private:
+    char *text_;
+    std::size_t size_;
+};
+
+// Writes the pieces, then a line feed, to standard error in one write.
+void write_message(std::initializer_list<std::string_view> pieces);
+
+#endif
