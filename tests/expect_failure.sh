@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # expect_failure.sh PROGRAM CASE
-# Runs PROGRAM where its input or output fails and requires status 1, the
+# Runs PROGRAM where its input or output fails and requires status 1 (soon:
+# an endless input must not keep it running), the
 # one-line message "NAME: write error: ..." or "NAME: read error: ..." with
 # the system's reason on standard error, and no output for unread input.
 set -u
@@ -14,6 +15,8 @@ yes 'MMXXVI' | head -n 20000 > "$work/large" # more output than a stream buffer
 case $case in
     full-small)     "$program" < "$work/small" > /dev/full 2> "$work/err" ;;
     full-large)     "$program" < "$work/large" > /dev/full 2> "$work/err" ;;
+    # Endless input: the program must stop reading once its output fails.
+    full-endless)   timeout 20 bash -c 'yes MMXXVI | "$0" > /dev/full' "$program" 2> "$work/err" ;;
     closed-stdout)  "$program" < "$work/small" >&- 2> "$work/err" ;;
     closed-stdin)   "$program" <&- > "$work/out" 2> "$work/err" ;;
     directory-stdin) "$program" < / > "$work/out" 2> "$work/err" ;;

@@ -1,13 +1,22 @@
 // ctype-survey: shows how the standard library, in its default "C" locale,
 // classifies and case-maps the codes 0 to 255. For each classification
 // function it lists the codes accepted, for each case mapping the codes
-// changed, once in decimal and once as the raw bytes. Arguments are ignored.
+// changed, once in decimal and once as the raw bytes.
 #include "common/io.hpp"
+#include "common/messages.hpp"
+#include "common/options.hpp"
+
+#include <getopt.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#ifndef ROMTOL_VERSION
+#define ROMTOL_VERSION "unknown"
+#endif
 
 using char_function = int (*)(int);
 
@@ -71,6 +80,23 @@ const survey_entry survey[] = {
     {"toupper", [](int c) { return std::toupper(c); }, test_to},
 };
 
+constexpr std::string_view usage_text =
+    "Usage: ctype-survey [OPTION]\n"
+    "Report which of the codes 0 to 255 each of the C library's classification\n"
+    "functions (isalnum ... isxdigit) accepts, and which codes tolower and toupper\n"
+    "change, each list in decimal and then as the raw bytes, in the \"C\" locale.\n"
+    "The raw bytes include control characters: to read the report at a terminal,\n"
+    "pass it through cat -v or od -c.\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Example:\n"
+    "  ctype-survey | cat -v\n"
+    "\n"
+    "Exit status: 0 if the report was written, 1 if it could not be, 2 for a\n"
+    "wrong option or argument.\n";
+
 int write_error(int error)
 {
     std::fprintf(stderr, "ctype-survey: write error: %s\n", std::strerror(error));
@@ -79,9 +105,31 @@ int write_error(int error)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
     use_binary_stdio();
+    enum { help_option = 256, version_option };
+    static const option long_options[] = {
+        {"help", no_argument, nullptr, help_option},
+        {"version", no_argument, nullptr, version_option},
+        {nullptr, 0, nullptr, 0},
+    };
+    opterr = 0;
+    for (int c; (c = getopt_long(argc, argv, ":", long_options, nullptr)) != -1;) {
+        switch (c) {
+        case help_option:
+            return write_info("ctype-survey", usage_text);
+        case version_option:
+            return write_info("ctype-survey", "ctype-survey (romtol) " ROMTOL_VERSION "\n");
+        default:
+            return usage_error("ctype-survey", c, argv, ":", long_options);
+        }
+    }
+    if (optind < argc) {
+        const escaped operand(argv[optind], true);
+        write_message({"ctype-survey: extra operand ", operand.view()});
+        return try_help("ctype-survey");
+    }
     for (const survey_entry &entry : survey)
         entry.report(entry.name, entry.fcn);
     // A failed write leaves the stream's error set; the report may also sit

@@ -1,23 +1,49 @@
-// roman-filter: reads standard input and reports, for each line (or each
-// piece of at most 24 bytes of a longer line), the value of the Roman numeral
-// at its start and the text after it. Arguments are ignored.
+// roman-filter: reads the FILEs, or standard input, and reports for each
+// line (or each piece of at most 24 bytes of a longer line) the value of the
+// Roman numeral at its start and the text after it.
+#include "file_inputs.hpp"
 #include "filter_lines.hpp"
 
 #include "common/io.hpp"
+#include "common/messages.hpp"
+#include "common/options.hpp"
 
 #include <fcntl.h>
+#include <getopt.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#ifndef ROMTOL_VERSION
+#define ROMTOL_VERSION "unknown"
+#endif
 
 namespace {
 
+constexpr std::string_view usage_text =
+    "Usage: roman-filter [FILE]...\n"
+    "Report, for each line of the FILEs (or each piece of at most 24 bytes of a\n"
+    "longer line), the value of the Roman numeral at its start and the rest:\n"
+    "  romtol():  LINE -> VALUE<tab>Remainder = [REST]\n"
+    "The FILEs are read in turn, as one input. With no FILE, or where FILE is -,\n"
+    "read standard input.\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Examples:\n"
+    "  roman-filter < numerals.txt     report on each line of numerals.txt\n"
+    "  roman-filter a.txt - b.txt      a.txt, then standard input, then b.txt\n"
+    "\n"
+    "Exit status: 0 if all input was read and reported, 1 if some FILE could not\n"
+    "be read or output failed, 2 for a wrong option.\n";
+
 int fail(const char *what, int error)
 {
-    std::fprintf(stderr, "roman-filter: %s: %s\n", what, std::strerror(error));
+    write_message({"roman-filter: ", what, ": ", std::strerror(error)});
     return 1;
 }
 
@@ -36,11 +62,35 @@ void widen_pipe(int fd)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
     use_binary_stdio();
+    enum { help_option = 256, version_option };
+    static const option long_options[] = {
+        {"help", no_argument, nullptr, help_option},
+        {"version", no_argument, nullptr, version_option},
+        {nullptr, 0, nullptr, 0},
+    };
+    opterr = 0;
+    for (int c; (c = getopt_long(argc, argv, ":", long_options, nullptr)) != -1;) {
+        switch (c) {
+        case help_option:
+            return write_info("roman-filter", usage_text);
+        case version_option:
+            return write_info("roman-filter", "roman-filter (romtol) " ROMTOL_VERSION "\n");
+        default:
+            return usage_error("roman-filter", c, argv, ":", long_options);
+        }
+    }
+
     widen_pipe(STDOUT_FILENO);
-    switch (filter_lines(fd_source(STDIN_FILENO), fd_sink(STDOUT_FILENO))) {
+    file_inputs files{argv + optind, argc - optind, STDOUT_FILENO};
+    if (files.count == 0 && input_is_output(STDIN_FILENO, STDOUT_FILENO)) {
+        write_message({"roman-filter: -: input file is output file"});
+        return 1;
+    }
+    const byte_source in = files.count == 0 ? fd_source(STDIN_FILENO) : file_source(files);
+    switch (filter_lines(in, fd_sink(STDOUT_FILENO))) {
     case stream_failure::write:
         return fail("write error", errno);
     case stream_failure::read:
@@ -48,5 +98,5 @@ int main()
     case stream_failure::none:
         break;
     }
-    return 0;
+    return files.failed ? 1 : 0;
 }

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""options_test.py ROMAN_FILTER CTYPE_SURVEY DATA_DIR: the command lines of
+roman-filter and ctype-survey, from a table: --help and --version (which must
+not wait for input), usage errors, FILE operands, and their messages. Every
+run has a standard input that never ends, unless the case gives one, so that
+a program that reads it when it should not is caught by the time limit.
+Prints "N passed, N failed"."""
+import os
+import subprocess
+import sys
+import tempfile
+
+filter_program, survey_program, data = sys.argv[1:4]
+TRY_FILTER = "Try 'roman-filter --help' for more information.\n"
+TRY_SURVEY = "Try 'ctype-survey --help' for more information.\n"
+work = tempfile.mkdtemp()
+with open(os.path.join(work, "a"), "wb") as f:
+    f.write(b"XIV\nM")                      # no final line feed: the next file goes on
+with open(os.path.join(work, "b"), "wb") as f:
+    f.write(b"CM\nhello\n")
+with open(os.path.join(work, "-x"), "wb") as f:
+    f.write(b"IX\n")
+with open(os.path.join(data, "ctype-survey.out"), "rb") as f:
+    SURVEY = f.read()
+
+
+def report(line, value, rest):
+    return f"romtol():  {line} -> {value}\tRemainder = [{rest}]\n".encode()
+
+
+A_THEN_B = report("XIV", 14, "") + report("MCM", 1900, "") + report("hello", 0, "hello")
+NEVER_ENDS = object()
+
+# (program, arguments, standard input, standard output, standard error, status)
+CASES = [
+    (filter_program, ["a", "b"], NEVER_ENDS, A_THEN_B, "", 0),
+    (filter_program, ["a", "-", "b"], b"D\n", report("XIV", 14, "") + report("MD", 1500, "")
+     + report("CM", 900, "") + report("hello", 0, "hello"), "", 0),
+    (filter_program, ["-"], b"X\n", report("X", 10, ""), "", 0),
+    (filter_program, [], b"X\n", report("X", 10, ""), "", 0),
+    (filter_program, ["a", "missing", "b"], NEVER_ENDS, A_THEN_B,
+     "roman-filter: missing: No such file or directory\n", 1),
+    (filter_program, ["a", ".", "b"], NEVER_ENDS, A_THEN_B, "roman-filter: .: Is a directory\n", 1),
+    (filter_program, ["\x1b]0;title\x07"], NEVER_ENDS, b"",
+     "roman-filter: \\x1b]0;title\\x07: No such file or directory\n", 1),
+    (filter_program, ["--", "-x"], NEVER_ENDS, report("IX", 9, ""), "", 0),
+    (filter_program, ["./-x"], NEVER_ENDS, report("IX", 9, ""), "", 0),
+    (filter_program, ["-x"], NEVER_ENDS, b"", "roman-filter: invalid option -- 'x'\n" + TRY_FILTER, 2),
+    (filter_program, ["--bogus", "a"], NEVER_ENDS, b"", "roman-filter: unrecognized option '--bogus'\n" + TRY_FILTER, 2),
+    (filter_program, ["--help=x"], NEVER_ENDS, b"", "roman-filter: option '--help' doesn't allow an argument\n"
+     + TRY_FILTER, 2),
+    (filter_program, ["--version"], NEVER_ENDS, b"roman-filter (romtol) 1.1.0\n", "", 0),
+    (filter_program, ["--help"], NEVER_ENDS, None, "", 0),
+    (survey_program, [], NEVER_ENDS, SURVEY, "", 0),
+    (survey_program, ["--version"], NEVER_ENDS, b"ctype-survey (romtol) 1.1.0\n", "", 0),
+    (survey_program, ["--help"], NEVER_ENDS, None, "", 0),
+    (survey_program, ["-x"], NEVER_ENDS, b"", "ctype-survey: invalid option -- 'x'\n" + TRY_SURVEY, 2),
+    (survey_program, ["report"], NEVER_ENDS, b"", "ctype-survey: extra operand 'report'\n" + TRY_SURVEY, 2),
+    (survey_program, ["--", "--help"], NEVER_ENDS, b"", "ctype-survey: extra operand '--help'\n" + TRY_SURVEY, 2),
+]
+
+passed, failures = 0, []
+for program, arguments, stdin, stdout, stderr, status in CASES:
+    name = f"{os.path.basename(program)} {arguments}"
+    try:
+        if stdin is NEVER_ENDS:
+            feeder = subprocess.Popen(["sleep", "30"], stdout=subprocess.PIPE)
+            run = subprocess.run([program, *arguments], stdin=feeder.stdout, capture_output=True, cwd=work,
+                                 timeout=10)
+            feeder.kill()
+            feeder.wait()
+        else:
+            run = subprocess.run([program, *arguments], input=stdin, capture_output=True, cwd=work, timeout=10)
+    except subprocess.TimeoutExpired:
+        failures.append(f"{name}: waits for input")
+        continue
+    if stdout is None:  # --help: a usage text, plain
+        ok_out = run.stdout.startswith(b"Usage: ") and all(b >= 32 or b == 10 for b in run.stdout)
+    else:
+        ok_out = run.stdout == stdout
+    if ok_out and run.stderr.decode("latin-1") == stderr and run.returncode == status:
+        passed += 1
+    else:
+        failures.append(f"{name}: got {run.stdout[:120]!r} {run.stderr[:200]!r} {run.returncode}")
+for failure in failures:
+    print(failure)
+print(f"{passed} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)
