@@ -49,13 +49,18 @@ ROMTOL_API long romtol(const char *nptr, char **endptr);
  * char value: only its low eight bits count. */
 ROMTOL_API bool is_roman(int c);
 
-/* The flag of ltorom() for a numeral in lower case. */
+/* The flags of ltorom(): lower case; Unicode's Number Forms in UTF-8
+ * (U+2160 ..., and past M the ranks of 5000 to 100,000, so 4000 is "\u216F\u2181");
+ * and the spreadsheets' concise forms 1 to 4 (499 is LDVLIV at 1, ID at 4). */
 #define ROMTOL_LOWER 1
+#define ROMTOL_UNICODE 2
+#define ROMTOL_CONCISE(n) ((n) << 2)
 
 /* Writes the canonical numeral of value into buf, followed by a NUL, and
  * returns its length (without the NUL): value / 1000 letters M, then the
  * hundreds, tens and units each in its usual form, so 1994 is MCMXCIV. flags
- * is 0 or ROMTOL_LOWER.
+ * is 0, or any of ROMTOL_LOWER, ROMTOL_UNICODE and one ROMTOL_CONCISE(n) for
+ * n from 1 to 4; sizes count bytes, not letters.
  *
  * When the numeral and its NUL do not fit in size bytes, it writes no letter
  * (a truncated numeral would be another valid one), only a NUL at buf[0] when

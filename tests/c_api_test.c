@@ -66,6 +66,13 @@ static void test_ltorom(void)
         {3888, 0, "MMMDCCCLXXXVIII"},
         {4000, 0, "MMMM"},
         {12345, 0, "MMMMMMMMMMMMCCCXLV"},
+        /* The spreadsheets' forms, and Unicode's Number Forms: sizes in bytes. */
+        {499, ROMTOL_CONCISE(1), "LDVLIV"},
+        {499, ROMTOL_CONCISE(4) | ROMTOL_LOWER, "id"},
+        {1999, ROMTOL_CONCISE(4), "MIM"},
+        {4000, ROMTOL_UNICODE, "\xe2\x85\xaf\xe2\x86\x81"},                 /* U+216F U+2181 */
+        {14, ROMTOL_UNICODE | ROMTOL_LOWER, "\xe2\x85\xb9\xe2\x85\xb0\xe2\x85\xb4"}, /* U+2179 U+2170 U+2174 */
+        {45, ROMTOL_UNICODE | ROMTOL_CONCISE(1), "\xe2\x85\xa4\xe2\x85\xac"},    /* U+2164 U+216C */
     };
     static const struct {
         long value;
@@ -75,9 +82,12 @@ static void test_ltorom(void)
         {0, 0, EDOM},
         {-1, 0, EDOM},
         {LONG_MIN, 0, EDOM},
-        {14, 2, EINVAL},
-        {14, ROMTOL_LOWER | 4, EINVAL},
+        {14, 64, EINVAL},
+        {14, ROMTOL_LOWER | (1 << 30), EINVAL},
         {14, -1, EINVAL},
+        {14, ROMTOL_CONCISE(5), EINVAL},
+        {14, ROMTOL_CONCISE(7) | ROMTOL_UNICODE, EINVAL},
+        {14, 32, EINVAL},
     };
     char buf[8];
     size_t i;
@@ -99,6 +109,10 @@ static void test_ltorom(void)
     expect(ltorom(NULL, 0, LONG_MAX, 0) == (size_t)(LONG_MAX / 1000) + 7 && errno == 0, "LONG_MAX");
     expect(ltorom(buf, sizeof buf, LONG_MAX, 0) == (size_t)(LONG_MAX / 1000) + 7 && buf[0] == '\0',
            "LONG_MAX into a small buffer");
+    /* In Unicode the top letter is 100,000: LONG_MAX / 100000 of it, three
+     * bytes each, then the rest (36,854,775,807 leaves 75,807, and 2,147,483,647
+     * leaves 83,647). */
+    expect(ltorom(NULL, 0, LONG_MAX, ROMTOL_UNICODE) > 3 * (size_t)(LONG_MAX / 100000), "LONG_MAX in Unicode");
 }
 
 static void test_romtonum(void)

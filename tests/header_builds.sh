@@ -32,7 +32,11 @@ bool use(const char *text, char *out, std::size_t size)
     const auto lenient = roman::from_chars(text, text + 8, value);
     const auto strict = roman::from_chars(text, text + 8, value, roman::form::strict);
     const auto written = roman::to_chars(out, out + size, value, roman::letter_case::lower);
-    return lenient.ec == strict.ec && written.ec == std::errc{} && roman::numeral_length(value) < size;
+    const roman::spelling spelling{roman::letter_case::upper, roman::script::unicode, 2};
+    const auto spelled = roman::to_chars(out, out + size, value, spelling);
+    const auto unicode = roman::from_chars(text, text + 8, value, roman::form::strict, roman::script::unicode);
+    return lenient.ec == strict.ec && written.ec == spelled.ec && unicode.ec == std::errc{} &&
+           roman::numeral_length(value) < size && roman::numeral_size(value, spelling) < size;
 }
 
 bool use_all(const char *text, char *out, std::size_t size)

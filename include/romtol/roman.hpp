@@ -16,6 +16,8 @@
 #include <romtol/detail/integer.hpp>
 #include <romtol/detail/numerals.hpp>
 #include <romtol/detail/scan.hpp>
+#include <romtol/detail/spelling.hpp>
+#include <romtol/detail/unicode.hpp>
 
 #include <charconv>
 #include <concepts>
@@ -26,8 +28,7 @@
 
 namespace roman {
 
-// The case in which to_chars() writes a numeral.
-enum class letter_case { upper, lower };
+// letter_case, script and spelling: <romtol/detail/spelling.hpp>.
 
 // How from_chars() reads a numeral: lenient takes any run of digit letters
 // (IIII is 4, IIX is 10), strict only the canonical spelling that to_chars()
@@ -79,6 +80,36 @@ constexpr std::to_chars_result to_chars(char *first, char *last, T value,
     return {detail::write_numeral(first, thousands, rest, fold), std::errc{}};
 }
 
+// The bytes that to_chars() writes for value as s spells it; 0 for a value
+// below 1, or a concise form above 4, which have none.
+template <detail::integer T>
+constexpr std::uintmax_t numeral_size(T value, const spelling &s) noexcept
+{
+    if (value <= 0 || s.concise > detail::max_concise)
+        return 0;
+    return detail::spell(nullptr, detail::as<std::uintmax_t>(static_cast<std::make_unsigned_t<T>>(value)), s);
+}
+
+// to_chars() in any spelling: script::unicode writes UTF-8, one Number Forms
+// character a letter (never the single characters of 2 to 12), and from 4000
+// on the ranks past M (4000 is Ⅿↁ, 90,000 ↂↈ); s.concise 1 to 4 writes the
+// spreadsheets' forms (499 at 1 is LDVLIV, at 4 ID; 1999 at 4 MIM). Errors as
+// for to_chars() above, and {first, errc::invalid_argument} for a concise
+// form above 4.
+template <detail::integer T>
+constexpr std::to_chars_result to_chars(char *first, char *last, T value, const spelling &s) noexcept
+{
+    if (s.letters_from == script::ascii && s.concise == 0)
+        return to_chars(first, last, value, s.letters);
+    const std::uintmax_t size = numeral_size(value, s);
+    if (size == 0)
+        return {first, std::errc::invalid_argument};
+    if (size > static_cast<std::uintmax_t>(last - first))
+        return {last, std::errc::value_too_large};
+    detail::spell(first, detail::as<std::uintmax_t>(static_cast<std::make_unsigned_t<T>>(value)), s);
+    return {first + size, std::errc{}};
+}
+
 // Reads the Roman numeral at the start of [first, last) into value: the
 // whole run of the letters I V X L C D M, in either case, at first. White
 // space is not skipped, and the range need not be NUL-terminated.
@@ -125,6 +156,30 @@ public:
 private:
     std::uintmax_t value_;
 };
+
+// from_chars() in a script. script::ascii is the reading above.
+// script::unicode reads a run of ASCII letters and Number Forms characters
+// in UTF-8 (U+2160 to U+2188 but the reversed and late forms Ↄ ↄ ↅ ↆ): a
+// single character Ⅱ to Ⅻ counts as its letters, ↀ as M, ↁ ↂ ↇ ↈ as 5000,
+// 10,000, 50,000 and 100,000. form::strict takes what to_chars() writes with
+// script::unicode, in either case, single characters standing for their
+// letters (ⅯⅯⅩⅫ). A byte that is not a digit, or not whole UTF-8, ends the
+// run; ptr is after its last byte.
+template <detail::integer T>
+constexpr std::from_chars_result from_chars(const char *first, const char *last, T &value, form f,
+                                            script s) noexcept
+{
+    if (s == script::ascii)
+        return from_chars(first, last, value, f);
+    const detail::scan_result<T> r = f == form::strict ? detail::scan_unicode<T, true>(first, last)
+                                                       : detail::scan_unicode<T, false>(first, last);
+    if (r.ptr == first || r.malformed)
+        return {first, std::errc::invalid_argument};
+    if (r.out_of_range)
+        return {r.ptr, std::errc::result_out_of_range};
+    value = r.value;
+    return {r.ptr, std::errc{}};
+}
 
 namespace detail {
 

@@ -13,8 +13,15 @@ namespace roman::detail {
 // lower decade may follow.
 inline constexpr unsigned strict_malformed = 0;
 inline constexpr unsigned strict_start = 1;
-inline constexpr unsigned strict_thousands = 2; // M, MM, ...: any number of them
-inline constexpr unsigned strict_states = 3 + 3 * 6;
+inline constexpr unsigned strict_top = 2; // M, MM, ...: any number of the top letter
+// The states of a script with so many decades below its top letter: three
+// for ASCII (M on top), five for Unicode (up to the ten thousands, with the
+// hundred thousands letter on top).
+constexpr unsigned strict_states_for(unsigned decades)
+{
+    return 3 + decades * 6;
+}
+inline constexpr unsigned strict_states = strict_states_for(3);
 enum decade_state : unsigned { one_1, two_1s, five, five_1, five_2s, finished };
 
 constexpr unsigned strict_state(unsigned decade, decade_state s)
@@ -22,17 +29,20 @@ constexpr unsigned strict_state(unsigned decade, decade_state s)
     return 3 + 6 * decade + s;
 }
 
-// The state after a digit of rank (1 for I to 7 for M). The decade of a rank:
-// I V X are the units (1, 5, 10), X L C the tens, C D M the hundreds; M alone
-// makes the thousands.
+// The state after a digit of rank (1 for I, 7 for M, 11 for the hundred
+// thousands). The decade of a rank: I V X are the units (1, 5, 10), X L C the
+// tens, C D M the hundreds, and so on; the top letter, of rank 2 * decades +
+// 1, alone makes the top place, any number of times.
+template <unsigned decades = 3>
 consteval unsigned strict_next(unsigned state, unsigned rank)
 {
+    constexpr unsigned top = 2 * decades + 1;
     if (state == strict_malformed)
         return strict_malformed;
-    if (rank == 7 && (state == strict_start || state == strict_thousands))
-        return strict_thousands;
-    unsigned decade = 3; // above every decade: any may follow
-    if (state != strict_start && state != strict_thousands) {
+    if (rank == top && (state == strict_start || state == strict_top))
+        return strict_top;
+    unsigned decade = decades; // above every decade: any may follow
+    if (state != strict_start && state != strict_top) {
         decade = (state - 3) / 6;
         const auto s = static_cast<decade_state>((state - 3) % 6);
         const unsigned one = 2 * decade + 1, fifth = one + 1, ten = one + 2;
@@ -50,7 +60,7 @@ consteval unsigned strict_next(unsigned state, unsigned rank)
     }
     // A lower decade starts, with its 1 or its 5.
     const unsigned lower = (rank - 1) / 2;
-    if (rank <= 6 && lower < decade)
+    if (rank < top && lower < decade)
         return strict_state(lower, rank % 2 == 1 ? one_1 : five);
     return strict_malformed;
 }
