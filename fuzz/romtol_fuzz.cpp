@@ -96,6 +96,46 @@ void check_padded(const char *first, const char *last)
 
 } // namespace
 
+// Unicode and the concise forms: whatever strict reads, lenient reads alike;
+// what strict reads, to_chars() writes back in capitals; and a value with a
+// spelling drawn from the input comes back through the readings.
+void check_spellings(const std::uint8_t *data, std::size_t size)
+{
+    const char *first = reinterpret_cast<const char *>(data);
+    const char *last = first + size;
+    long long lenient = -1, strict = -1;
+    const auto l = roman::from_chars(first, last, lenient, roman::form::lenient, roman::script::unicode);
+    const auto s = roman::from_chars(first, last, strict, roman::form::strict, roman::script::unicode);
+    if (s.ec == std::errc{}) {
+        check(l.ec == std::errc{} && l.ptr == s.ptr && lenient == strict, "strict Unicode reads as lenient does");
+        if (strict <= 10'000'000) {
+            char text[512];
+            const roman::spelling capitals{roman::letter_case::upper, roman::script::unicode, 0};
+            const auto w = roman::to_chars(text, text + sizeof text, strict, capitals);
+            long long back = -1;
+            const auto b = roman::from_chars(text, w.ptr, back, roman::form::strict, roman::script::unicode);
+            check(w.ec == std::errc{} && b.ptr == w.ptr && back == strict, "to_chars writes what strict read");
+        }
+    }
+    if (size < 4)
+        return;
+    const long long value = 1 + (data[0] | data[1] << 8 | (data[2] & 0x0F) << 16) % 1'000'000;
+    const roman::spelling spelling{(data[3] & 1) != 0 ? roman::letter_case::lower : roman::letter_case::upper,
+                                   (data[3] & 2) != 0 ? roman::script::unicode : roman::script::ascii,
+                                   static_cast<unsigned>(data[3] >> 2) % 5};
+    const std::size_t written_size = static_cast<std::size_t>(roman::numeral_size(value, spelling));
+    const std::unique_ptr<char[]> text(new char[written_size]);
+    const auto w = roman::to_chars(text.get(), text.get() + written_size, value, spelling);
+    check(w.ec == std::errc{} && w.ptr == text.get() + written_size, "numeral_size is what to_chars writes");
+    for (const roman::form f : {roman::form::lenient, roman::form::strict}) {
+        if (f == roman::form::strict && spelling.concise != 0)
+            continue;
+        long long back = -1;
+        const auto b = roman::from_chars(text.get(), w.ptr, back, f, spelling.letters_from);
+        check(b.ec == std::errc{} && b.ptr == w.ptr && back == value, "a spelling reads back");
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // A copy up to the first NUL, in a block of exactly that size: reading
@@ -137,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     check_strict(digits, nul);
     check_padded(digits, nul);
+    check_spellings(data, size);
     check_round_trip(data, size);
 
     for (std::size_t i = 0; i < size; ++i) {

@@ -3,11 +3,18 @@
 inputs and compares standard output, standard error and the exit status; then
 converts 1 to 3999 and a sample above through standard input, to numerals and
 back, in both cases. Prints "N passed, N failed"."""
+import os
 import subprocess
 import sys
 
 program = sys.argv[1]
 TRY = "Try 'roman --help' for more information.\n"
+
+
+def U(text):
+    """Text in UTF-8, as the output is compared: byte for byte."""
+    return text.encode().decode("latin-1")
+
 
 # (arguments, standard input or None, standard output, standard error, status)
 CASES = [
@@ -100,6 +107,24 @@ CASES = [
      + TRY, 2),
     (["-t", "XIV"], None, "", "roman: extra operand 'XIV' (--text reads standard input)\n" + TRY, 2),
     (["--min-length=0", "-t"], None, "", "roman: invalid argument '0' for '--min-length'\n" + TRY, 2),
+    # Unicode's Number Forms, read always and written with -u; the
+    # spreadsheets' forms with --concise.
+    (["Ⅻ", "ⅯⅯⅩⅩⅥ", "ⅿⅿⅹⅹⅵ", "Ⅿↁ", "MCMⅩⅭⅣ"], None, "12\n2026\n2026\n4000\n1994\n", "", 0),
+    (["-u", "2026", "4000", "399999"], None, U("ⅯⅯⅩⅩⅤⅠ\nⅯↁ\nↈↈↈↂↈⅯↂⅭⅯⅩⅭⅠⅩ\n"), "", 0),
+    (["-u", "-l", "14"], None, U("ⅹⅰⅴ\n"), "", 0),
+    (["ⅫⅫ"], None, U("ⅫⅫ\n"), "roman: '\\xe2\\x85\\xab\\xe2\\x85\\xab': not a canonical numeral "
+     "(--lenient reads it as 22)\n", 1),
+    (["--lenient", "ⅫⅫ"], None, "22\n", "", 0),
+    (["Ⅻz"], None, U("Ⅻz\n"), "roman: '\\xe2\\x85\\xabz': not a number or a Roman numeral\n", 1),
+    (["MMMM", "ⅯⅯⅯⅯ"], None, U("4000\nⅯⅯⅯⅯ\n"), "roman: '\\xe2\\x85\\xaf\\xe2\\x85\\xaf\\xe2\\x85\\xaf"
+     "\\xe2\\x85\\xaf': not a canonical numeral (--lenient reads it as 4000)\n", 1),
+    (["--concise=1", "499", "45"], None, "LDVLIV\nVL\n", "", 0),
+    (["--concise=4", "499", "999", "1999"], None, "ID\nIM\nMIM\n", "", 0),
+    (["--concise=2", "-u", "-l", "499"], None, U("ⅹⅾⅰⅹ\n"), "", 0),
+    (["--concise=5", "1"], None, "", "roman: invalid argument '5' for '--concise'\n"
+     "Valid arguments are: 0, 1, 2, 3 or 4\n" + TRY, 2),
+    (["--lenient", "ID", "LDVLIV"], None, "499\n499\n", "", 0),
+    (["-t"], "Ⅻ o'clock, ⅯⅯⅩⅩⅥ; ⅻ and Ⅰ stay\n", U("12 o'clock, 2026; ⅻ and Ⅰ stay\n"), "", 0),
     # Options.
     (["--help"], None, None, "", 0),
     (["--version"], None, "roman (romtol) 1.1.0\n", "", 0),
@@ -122,8 +147,8 @@ HAND_TABLE = {1: "I", 2: "II", 4: "IV", 9: "IX", 14: "XIV", 40: "XL", 90: "XC", 
               3999: "MMMCMXCIX", 4000: "MMMM", 5555: "MMMMMDLV"}
 
 
-def run(arguments, stdin):
-    result = subprocess.run([program, *arguments],
+def run(arguments, stdin, locale="C"):
+    result = subprocess.run([program, *arguments], env=dict(os.environ, LC_ALL=locale),
                             input=stdin.encode("utf-8", "surrogateescape") if stdin is not None else None,
                             stdin=None if stdin is not None else subprocess.DEVNULL,
                             capture_output=True, timeout=60)
@@ -162,6 +187,14 @@ for flags, case in (([], str.upper), (["--lower"], str.lower)):
     else:
         failures.append(f"round trip {flags}: status {status}/{status_back}, "
                         f"errors {errors[:200]!r} {errors_back[:200]!r}")
+# Where the locale's character set is UTF-8, messages show valid characters
+# as they are; control characters and invalid bytes stay \xHH.
+utf8 = run(["café\x1b", "\udcff"], None, "C.UTF-8")
+if utf8[1] == ("roman: 'café\\x1b': not a number or a Roman numeral\n"
+               "roman: '\\xff': not a number or a Roman numeral\n").encode().decode("latin-1"):
+    passed += 1
+else:
+    failures.append(f"messages in a UTF-8 locale: got {utf8[1]!r}")
 hand = run([str(v) for v in HAND_TABLE], None)
 if hand == ("".join(n + "\n" for n in HAND_TABLE.values()), "", 0):
     passed += 1

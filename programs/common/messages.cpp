@@ -4,8 +4,39 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+namespace {
+
+bool keep_utf8 = false;
+
+// The length of the valid UTF-8 character of U+00A0 or above at p, or 0.
+std::size_t utf8_size(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned lead = p[0];
+    const std::size_t size = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (size == 0 || static_cast<std::size_t>(end - p) < size)
+        return 0;
+    std::uint32_t code = lead & (0x7Fu >> size);
+    for (std::size_t i = 1; i < size; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (p[i] & 0x3Fu);
+    }
+    const std::uint32_t least[] = {0, 0, 0xA0, 0x800, 0x10000};
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code >= least[size] && code <= 0x10FFFF && !surrogate ? size : 0;
+}
+
+} // namespace
+
+void keep_utf8_in_messages(bool keep)
+{
+    keep_utf8 = keep;
+}
 
 escaped::escaped(std::string_view value, bool quoted) : text_(nullptr), size_(0)
 {
@@ -15,9 +46,16 @@ escaped::escaped(std::string_view value, bool quoted) : text_(nullptr), size_(0)
     char *out = text_;
     if (quoted)
         *out++ = '\'';
-    for (const char c : value) {
+    const auto *const bytes = reinterpret_cast<const unsigned char *>(value.data());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\\' || (quoted && byte == '\'')) {
+        const std::size_t character = keep_utf8 && byte >= 0x80 ? utf8_size(bytes + i, bytes + value.size()) : 0;
+        if (character > 0) {
+            std::memcpy(out, value.data() + i, character);
+            out += character;
+            i += character - 1;
+        } else if (byte == '\\' || (quoted && byte == '\'')) {
             *out++ = '\\';
             *out++ = c;
         } else if (byte < 0x20 || byte >= 0x7f) {

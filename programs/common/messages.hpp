@@ -24,6 +24,11 @@ private:
     std::size_t size_;
 };
 
+// Whether escaped values keep their valid UTF-8 characters (from U+00A0 on)
+// as they are: for a program whose locale's character set is UTF-8. Off by
+// default: every byte above 127 is then \xHH.
+void keep_utf8_in_messages(bool keep);
+
 // Writes the pieces, then a line feed, to standard error in one write.
 void write_message(std::initializer_list<std::string_view> pieces);
 

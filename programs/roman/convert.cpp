@@ -81,9 +81,38 @@ std::string_view trim(std::string_view line)
     return line.substr(first, last - first + 1);
 }
 
-bool is_letter(char c)
+// The bytes of the word character at p, an ASCII letter or a Number Forms
+// character (U+2160 to U+2188) in UTF-8: 0 for none, and more_needed where
+// the bytes before end may begin one.
+constexpr int more_needed = -1;
+
+int word_char_size(const char *p, const char *end)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const auto lead = static_cast<unsigned char>(*p);
+    if ((lead >= 'A' && lead <= 'Z') || (lead >= 'a' && lead <= 'z'))
+        return 1;
+    if (lead != 0xE2)
+        return 0;
+    if (end - p < 2)
+        return more_needed;
+    const auto second = static_cast<unsigned char>(p[1]);
+    if (second != 0x85 && second != 0x86)
+        return 0;
+    if (end - p < 3)
+        return more_needed;
+    const auto third = static_cast<unsigned char>(p[2]);
+    return (second == 0x85 && third >= 0xA0 && third <= 0xBF) || (second == 0x86 && third >= 0x80 && third <= 0x88)
+               ? 3
+               : 0;
+}
+
+// Whether the word character of size bytes at p is a capital: A to Z, or
+// a Number Forms capital (not U+2170 to U+217F).
+bool is_capital(const char *p, int size)
+{
+    if (size == 1)
+        return *p >= 'A' && *p <= 'Z';
+    return !(static_cast<unsigned char>(p[1]) == 0x85 && static_cast<unsigned char>(p[2]) >= 0xB0);
 }
 
 // The longest word that --text may replace: the numeral of max_value.
@@ -93,13 +122,30 @@ constexpr std::size_t max_word = roman::max_length_to_3999 + max_value / 1000;
 // at least min_length letters, worth up to max_value; as it stands otherwise.
 void put_word(const char *word, std::size_t size, const settings &how, output_buffer &out)
 {
-    long long value = 0;
-    if (size >= how.min_length && size <= max_word) {
-        bool capitals = true;
-        for (std::size_t i = 0; i < size; ++i)
-            capitals &= word[i] >= 'A' && word[i] <= 'Z';
-        const auto r = roman::from_chars(word, word + size, value, roman::form::strict);
-        if (capitals && r.ec == std::errc{} && r.ptr == word + size && value <= max_value) {
+    if (size <= max_word) {
+        bool capitals = true, ascii = true;
+        std::size_t letters = 0;
+        for (std::size_t i = 0; i < size;) {
+            const int char_size = word_char_size(word + i, word + size);
+            capitals &= is_capital(word + i, char_size);
+            ascii &= char_size == 1;
+            if (char_size == 3) {
+                long count = 0; // the letters a single character stands for
+                const auto r = roman::from_chars(word + i, word + i + 3, count, roman::form::lenient,
+                                                 roman::script::unicode);
+                letters += r.ec == std::errc{} ? static_cast<std::size_t>(r.ptr - (word + i)) / 3 *
+                                                     roman::numeral_length(count)
+                                               : 1;
+            } else {
+                ++letters;
+            }
+            i += static_cast<std::size_t>(char_size);
+        }
+        long long value = 0;
+        const auto r = roman::from_chars(word, word + size, value, roman::form::strict,
+                                         ascii ? roman::script::ascii : roman::script::unicode);
+        if (capitals && letters >= how.min_length && r.ec == std::errc{} && r.ptr == word + size &&
+            value <= max_value) {
             char decimal[24];
             const auto w = std::to_chars(decimal, decimal + sizeof decimal, value);
             put(out, decimal, static_cast<std::size_t>(w.ptr - decimal));
@@ -126,19 +172,27 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
         if (r.ec != std::errc{} || number > static_cast<unsigned long long>(max_value))
             return invalid(item, line, value, "too large (at most 1000000)", how, out);
         char numeral[roman::max_length_to_3999 + max_value / 1000 + 1];
-        const auto w = roman::to_chars(numeral, numeral + sizeof numeral - 1, number, how.letters);
+        const roman::spelling spelling{how.letters, how.letters_from, how.concise};
+        const auto w = roman::to_chars(numeral, numeral + sizeof numeral - 1, number, spelling);
         put_item(out, numeral, w.ptr, how.terminator);
         return true;
     }
     if (is_negative_number(value))
         return invalid(item, line, value, "no Roman numeral below 1", how, out);
-    if (!is_numeral(value))
-        return invalid(item, line, value, "not a number or a Roman numeral", how, out);
+    // Numerals in Number Forms are read too; ASCII ones as they always were.
+    const bool ascii = is_numeral(value);
+    const roman::script letters_from = ascii ? roman::script::ascii : roman::script::unicode;
+    if (!ascii) {
+        long long lenient = 0;
+        const auto l = roman::from_chars(first, last, lenient, roman::form::lenient, letters_from);
+        if (l.ec == std::errc::invalid_argument || l.ptr != last)
+            return invalid(item, line, value, "not a number or a Roman numeral", how, out);
+    }
     long long number = 0;
-    const auto r = roman::from_chars(first, last, number, how.reading);
+    const auto r = roman::from_chars(first, last, number, how.reading, letters_from);
     if (r.ec == std::errc::invalid_argument) {
         long long lenient = 0;
-        const auto l = roman::from_chars(first, last, lenient, roman::form::lenient);
+        const auto l = roman::from_chars(first, last, lenient, roman::form::lenient, letters_from);
         std::string reason = "not a canonical numeral";
         if (l.ec == std::errc{} && lenient <= max_value)
             reason += " (--lenient reads it as " + std::to_string(lenient) + ")";
@@ -226,9 +280,9 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
 conversion_result convert_text(byte_source source, const settings &how, output_buffer &out)
 {
     static char in[1 << 16];
-    static_assert(sizeof in > 2 * max_word);
+    static_assert(sizeof in > 4 * max_word);
     conversion_result result;
-    std::size_t held = 0;   // a word that may go on, at in[0]
+    std::size_t held = 0;   // a word (or a character) that may go on, at in[0]
     bool long_word = false; // inside a word too long to be a numeral
     for (;;) {
         if (source.may_wait)
@@ -240,34 +294,51 @@ conversion_result convert_text(byte_source source, const settings &how, output_b
             return result;
         }
         const bool at_end = got == 0;
-        const std::size_t end = held + static_cast<std::size_t>(got);
-        std::size_t p = 0;
+        const char *const end = in + held + static_cast<std::size_t>(got);
+        // Where a character is cut by the end of what has been read, the
+        // scan stops short of it, unless the input ends there.
+        const auto size_at = [&](const char *p) {
+            const int size = word_char_size(p, end);
+            return size == more_needed && at_end ? 0 : size;
+        };
+        const char *p = in;
         while (p < end) {
-            std::size_t q = p;
-            if (long_word || !is_letter(in[p])) {
+            const int first = size_at(p);
+            if (first == more_needed)
+                break;
+            const char *q = p;
+            if (long_word || first == 0) { // a run of other bytes, or the rest of a long word
                 const bool letters = long_word;
-                while (q < end && is_letter(in[q]) == letters)
-                    ++q;
-                put(out, in + p, q - p);
-                long_word = letters && q == end;
+                while (q < end) {
+                    const int size = size_at(q);
+                    if (size == more_needed || (size > 0) != letters)
+                        break;
+                    q += letters ? size : 1;
+                }
+                put(out, p, static_cast<std::size_t>(q - p));
+                const bool cut = q < end && size_at(q) == more_needed;
+                long_word = letters && (q == end || cut);
                 p = q;
+                if (cut)
+                    break;
                 continue;
             }
-            while (q < end && is_letter(in[q]))
-                ++q;
-            if (q == end && !at_end) { // the word may go on in the next read
-                if (end - p > max_word) {
-                    put(out, in + p, end - p);
+            int size = 0;
+            while (q < end && (size = size_at(q)) > 0)
+                q += size;
+            if ((q == end || size == more_needed) && !at_end) { // the word may go on in the next read
+                if (static_cast<std::size_t>(q - p) > 3 * max_word) {
+                    put(out, p, static_cast<std::size_t>(q - p));
                     long_word = true;
-                    p = end;
+                    p = q;
                 }
                 break;
             }
-            put_word(in + p, q - p, how, out);
+            put_word(p, static_cast<std::size_t>(q - p), how, out);
             p = q;
         }
-        held = end - p;
-        std::memmove(in, in + p, held);
+        held = static_cast<std::size_t>(end - p);
+        std::memmove(in, p, held);
         if (at_end || out.error != 0)
             return result;
     }

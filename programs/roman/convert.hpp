@@ -22,6 +22,8 @@ enum class invalid_mode { fail, abort, warn, ignore };
 
 struct settings {
     roman::letter_case letters = roman::letter_case::upper;
+    roman::script letters_from = roman::script::ascii; // of the numerals written
+    unsigned concise = 0;                               // the spreadsheets' forms 1 to 4
     roman::form reading = roman::form::strict;
     invalid_mode invalid = invalid_mode::fail;
     char terminator = '\n';      // of input and output items: '\0' with -z
@@ -47,9 +49,10 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
 // the output has failed (out.error).
 conversion_result convert_lines(byte_source in, const settings &how, output_buffer &out);
 
-// --text: copies in to out, with every word (a longest run of ASCII letters)
-// that is a canonical numeral in capitals of at least how.min_length letters
-// replaced by its value. Stops as convert_lines() does.
+// --text: copies in to out, with every word (a longest run of ASCII letters
+// and Number Forms characters) that is a canonical numeral in capitals of at
+// least how.min_length letters replaced by its value. Stops as
+// convert_lines() does.
 conversion_result convert_text(byte_source in, const settings &how, output_buffer &out);
 
 #endif

@@ -10,9 +10,13 @@
 
 #include <getopt.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
 
 #include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cstring>
 #include <string_view>
 
@@ -41,6 +45,13 @@ constexpr std::string_view usage_text =
     "                          why and stop; warn: as fail, but exit with status\n"
     "                          0; ignore: as warn, but say nothing\n"
     "                            roman --invalid=warn < years.txt\n"
+    "  -u, --unicode           write numerals in Unicode's Number Forms (UTF-8);\n"
+    "                          they are read whatever this option says\n"
+    "                            roman -u 2026                -> \u216F\u216F\u2169\u2169\u2164\u2160\n"
+    "                            roman \u216B                   -> 12\n"
+    "      --concise=N         write form N (0 to 4) of the spreadsheets' ROMAN():\n"
+    "                          0 is the classic numeral, 1 to 4 ever more concise\n"
+    "                            roman --concise=4 499        -> ID\n"
     "  -z, --zero-terminated   items of input and output end with NUL, not a line\n"
     "                          feed\n"
     "                            find . -print0 | roman -z\n"
@@ -65,7 +76,7 @@ constexpr std::string_view usage_text =
     "ignore), 1 if some value could not be or input or output failed, 2 for a\n"
     "wrong option.\n";
 
-constexpr const char short_options[] = ":lzt";
+constexpr const char short_options[] = ":luzt";
 
 bool parse_mode(std::string_view name, invalid_mode &mode)
 {
@@ -101,10 +112,18 @@ int stream_error(const char *what, int error)
 int main(int argc, char **argv)
 {
     use_binary_stdio();
-    enum { lenient_option = 256, invalid_option, min_length_option, help_option, version_option };
+    // Messages show a value's characters as they are where the terminal
+    // takes UTF-8; the locale decides nothing else.
+#ifndef _WIN32
+    if (std::setlocale(LC_CTYPE, "") != nullptr)
+        keep_utf8_in_messages(std::string_view(nl_langinfo(CODESET)) == "UTF-8");
+#endif
+    enum { lenient_option = 256, invalid_option, min_length_option, concise_option, help_option, version_option };
     static const option long_options[] = {
         {"lower", no_argument, nullptr, 'l'},
         {"lenient", no_argument, nullptr, lenient_option},
+        {"unicode", no_argument, nullptr, 'u'},
+        {"concise", required_argument, nullptr, concise_option},
         {"invalid", required_argument, nullptr, invalid_option},
         {"zero-terminated", no_argument, nullptr, 'z'},
         {"text", no_argument, nullptr, 't'},
@@ -124,6 +143,16 @@ int main(int argc, char **argv)
         case lenient_option:
             how.reading = roman::form::lenient;
             break;
+        case 'u':
+            how.letters_from = roman::script::unicode;
+            break;
+        case concise_option: {
+            const std::string_view value = optarg;
+            if (value.size() != 1 || value[0] < '0' || value[0] > '4')
+                return bad_argument("concise", value, "0, 1, 2, 3 or 4");
+            how.concise = static_cast<unsigned>(value[0] - '0');
+            break;
+        }
         case invalid_option:
             if (!parse_mode(optarg, how.invalid))
                 return bad_argument("invalid", optarg, "'fail', 'abort', 'warn', 'ignore'");
