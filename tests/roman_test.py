@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""roman_test.py ROMAN: runs the roman command on a table of command lines and
+"""roman_test.py ROMAN [--skip-utf8-locale]: runs the roman command on a table of command lines and
 inputs and compares standard output, standard error and the exit status; then
 converts 1 to 3999 and a sample above through standard input, to numerals and
 back, in both cases. Prints "N passed, N failed"."""
@@ -8,6 +8,8 @@ import subprocess
 import sys
 
 program = sys.argv[1]
+# A static build run under an emulator may find no UTF-8 locale to load.
+skip_utf8_locale = "--skip-utf8-locale" in sys.argv[2:]
 TRY = "Try 'roman --help' for more information.\n"
 
 
@@ -190,7 +192,9 @@ for flags, case in (([], str.upper), (["--lower"], str.lower)):
 # Where the locale's character set is UTF-8, messages show valid characters
 # as they are; control characters and invalid bytes stay \xHH.
 utf8 = run(["café\x1b", "\udcff"], None, "C.UTF-8")
-if utf8[1] == ("roman: 'café\\x1b': not a number or a Roman numeral\n"
+if skip_utf8_locale:
+    print("skipped: messages in a UTF-8 locale")
+elif utf8[1] == ("roman: 'café\\x1b': not a number or a Roman numeral\n"
                "roman: '\\xff': not a number or a Roman numeral\n").encode().decode("latin-1"):
     passed += 1
 else:
