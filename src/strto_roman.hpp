@@ -24,13 +24,9 @@ T strto_roman(const char *nptr, char **endptr) noexcept
         return 0;
     }
     const char *p = nptr;
-    // The blank, tab, line feed, vertical tab, form feed and carriage return
-    // are white space in every locale, and a letter never is (POSIX), so
-    // only other bytes ask isspace(): a call per blank would make romtol()
-    // slower than strtol().
-    const auto is_space_everywhere = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (is_space_everywhere(static_cast<unsigned char>(*p)) ||
-           (roman_digit_value(*p) == 0 && std::isspace(static_cast<unsigned char>(*p))))
+    // A letter is never white space (POSIX keeps alpha out of the space
+    // class), so a leading digit needs no call to isspace().
+    while (roman_digit_value(*p) == 0 && std::isspace(static_cast<unsigned char>(*p)))
         ++p;
     const scan_result<T> r = scan<T>(p, std::unreachable_sentinel);
     if (endptr != nullptr)
