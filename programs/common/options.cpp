@@ -39,7 +39,9 @@ int usage_error(std::string_view program, int c, char **argv, const char *short_
         write_message({program, ": option requires an argument -- '", name.view(), "'"});
     } else if (optopt == 0) { // a long option that is none, or more than one
         const std::string_view arg = argv[optind - 1];
-        const std::string_view name = arg.substr(2, arg.find('=') - 2);
+        // Not substr(), which may throw: roman-filter needs no C++ runtime.
+        const std::size_t equals = arg.find('=');
+        const std::string_view name(arg.data() + 2, (equals == std::string_view::npos ? arg.size() : equals) - 2);
         // No std::string: roman-filter needs no C++ runtime.
         char possibilities[1024];
         std::size_t size = 0;
