@@ -130,12 +130,7 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
 {
     const detail::scan_result<T> r = f == form::strict ? detail::scan<T, true>(first, last)
                                                        : detail::scan<T, false>(first, last);
-    if (r.ptr == first || r.malformed)
-        return {first, std::errc::invalid_argument};
-    if (r.out_of_range)
-        return {r.ptr, std::errc::result_out_of_range};
-    value = r.value;
-    return {r.ptr, std::errc{}};
+    return detail::finish_reading(first, r, value);
 }
 
 // A value to print as a Roman numeral, through the formatters of
@@ -173,12 +168,7 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
         return from_chars(first, last, value, f);
     const detail::scan_result<T> r = f == form::strict ? detail::scan_unicode<T, true>(first, last)
                                                        : detail::scan_unicode<T, false>(first, last);
-    if (r.ptr == first || r.malformed)
-        return {first, std::errc::invalid_argument};
-    if (r.out_of_range)
-        return {r.ptr, std::errc::result_out_of_range};
-    value = r.value;
-    return {r.ptr, std::errc{}};
+    return detail::finish_reading(first, r, value);
 }
 
 namespace detail {

@@ -81,3 +81,26 @@ int write_info(std::string_view program, std::string_view text)
     write_message({program, ": write error: ", std::strerror(error)});
     return 1;
 }
+
+int parse_help_and_version(std::string_view program, int argc, char **argv, std::string_view usage,
+                           std::string_view version)
+{
+    enum { help_option = 256, version_option };
+    static const option long_options[] = {
+        {"help", no_argument, nullptr, help_option},
+        {"version", no_argument, nullptr, version_option},
+        {nullptr, 0, nullptr, 0},
+    };
+    opterr = 0;
+    for (int c; (c = getopt_long(argc, argv, ":", long_options, nullptr)) != -1;) {
+        switch (c) {
+        case help_option:
+            return write_info(program, usage);
+        case version_option:
+            return write_info(program, version);
+        default:
+            return usage_error(program, c, argv, ":", long_options);
+        }
+    }
+    return -1;
+}

@@ -21,4 +21,11 @@ int usage_error(std::string_view program, int c, char **argv, const char *short_
 // status: 0, or 1 with a message when it could not be written.
 int write_info(std::string_view program, std::string_view text);
 
+// The options of a program that has only --help and --version (and --):
+// returns -1 to go on with the operands from optind, or the exit status
+// when the program is done (its usage or version written, or a wrong
+// option said).
+int parse_help_and_version(std::string_view program, int argc, char **argv, std::string_view usage,
+                           std::string_view version);
+
 #endif

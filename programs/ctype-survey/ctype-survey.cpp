@@ -6,7 +6,6 @@
 #include "common/messages.hpp"
 #include "common/options.hpp"
 
-#include <getopt.h>
 
 #include <cctype>
 #include <cerrno>
@@ -108,23 +107,9 @@ int write_error(int error)
 int main(int argc, char **argv)
 {
     use_binary_stdio();
-    enum { help_option = 256, version_option };
-    static const option long_options[] = {
-        {"help", no_argument, nullptr, help_option},
-        {"version", no_argument, nullptr, version_option},
-        {nullptr, 0, nullptr, 0},
-    };
-    opterr = 0;
-    for (int c; (c = getopt_long(argc, argv, ":", long_options, nullptr)) != -1;) {
-        switch (c) {
-        case help_option:
-            return write_info("ctype-survey", usage_text);
-        case version_option:
-            return write_info("ctype-survey", "ctype-survey (romtol) " ROMTOL_VERSION "\n");
-        default:
-            return usage_error("ctype-survey", c, argv, ":", long_options);
-        }
-    }
+    constexpr std::string_view version = "ctype-survey (romtol) " ROMTOL_VERSION "\n";
+    if (const int status = parse_help_and_version("ctype-survey", argc, argv, usage_text, version); status >= 0)
+        return status;
     if (optind < argc) {
         const escaped operand(argv[optind], true);
         write_message({"ctype-survey: extra operand ", operand.view()});

@@ -9,7 +9,6 @@
 #include "common/options.hpp"
 
 #include <fcntl.h>
-#include <getopt.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,23 +64,9 @@ void widen_pipe(int fd)
 int main(int argc, char **argv)
 {
     use_binary_stdio();
-    enum { help_option = 256, version_option };
-    static const option long_options[] = {
-        {"help", no_argument, nullptr, help_option},
-        {"version", no_argument, nullptr, version_option},
-        {nullptr, 0, nullptr, 0},
-    };
-    opterr = 0;
-    for (int c; (c = getopt_long(argc, argv, ":", long_options, nullptr)) != -1;) {
-        switch (c) {
-        case help_option:
-            return write_info("roman-filter", usage_text);
-        case version_option:
-            return write_info("roman-filter", "roman-filter (romtol) " ROMTOL_VERSION "\n");
-        default:
-            return usage_error("roman-filter", c, argv, ":", long_options);
-        }
-    }
+    constexpr std::string_view version = "roman-filter (romtol) " ROMTOL_VERSION "\n";
+    if (const int status = parse_help_and_version("roman-filter", argc, argv, usage_text, version); status >= 0)
+        return status;
 
     widen_pipe(STDOUT_FILENO);
     file_inputs files{argv + optind, argc - optind, STDOUT_FILENO};

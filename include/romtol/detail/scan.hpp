@@ -6,8 +6,10 @@
 #include <romtol/detail/digits.hpp>
 #include <romtol/detail/integer.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 
 namespace roman::detail {
 
@@ -59,6 +61,19 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
         pending = rank;
     }
     return {p, total, out_of_range, false};
+}
+
+// The result of from_chars() for a scan of [first, ...): the value stored
+// only when the scan read one that fits.
+template <class T>
+constexpr std::from_chars_result finish_reading(const char *first, const scan_result<T> &r, T &value) noexcept
+{
+    if (r.ptr == first || r.malformed)
+        return {first, std::errc::invalid_argument};
+    if (r.out_of_range)
+        return {r.ptr, std::errc::result_out_of_range};
+    value = r.value;
+    return {r.ptr, std::errc{}};
 }
 
 } // namespace roman::detail
