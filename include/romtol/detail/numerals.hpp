@@ -21,12 +21,12 @@ struct short_numeral {
     unsigned char length;         // and 16 bytes in all, a shift to index
 };
 
+// How a decade writes each digit: 1 for its one, 5 for its five, T for its
+// ten.
+inline constexpr const char *decade_forms[10] = {"", "1", "11", "111", "15", "5", "51", "511", "5111", "1T"};
+
 consteval std::array<short_numeral, 1000> make_short_numerals()
 {
-    // How a decade writes each digit: 1 for its one, 5 for its five, T for
-    // its ten.
-    constexpr const char *decade_forms[10] = {"",   "1",  "11",  "111",  "15",
-                                              "5",  "51", "511", "5111", "1T"};
     std::array<short_numeral, 1000> numerals{};
     for (unsigned n = 0; n < 1000; ++n) {
         short_numeral &numeral = numerals[n];

@@ -5,6 +5,7 @@
 #define ROMTOL_DETAIL_SPELLING_HPP
 
 #include <romtol/detail/digits.hpp>
+#include <romtol/detail/numerals.hpp>
 #include <romtol/detail/unicode.hpp>
 
 #include <cstdint>
@@ -84,8 +85,6 @@ constexpr std::uintmax_t spell(char *out, std::uintmax_t value, const spelling &
             rest -= unicode_value(larger) - unicode_value(smaller);
             continue;
         }
-        constexpr const char *decade_forms[10] = {"",   "1",  "11",  "111",  "15",
-                                                  "5",  "51", "511", "5111", "1T"};
         for (const char *f = decade_forms[digit]; *f != '\0'; ++f)
             put(*f == '1' ? one : *f == '5' ? five : ten);
         rest -= digit * unit;

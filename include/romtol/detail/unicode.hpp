@@ -21,10 +21,12 @@ namespace roman::detail {
 inline constexpr unsigned unicode_ranks = 11;
 inline constexpr unsigned unicode_decades = 5; // units to ten thousands; ↈ on top
 
+// The value of a digit of each rank: those of the ASCII tables up to M, then
+// 5000 to 100,000.
 constexpr std::uint32_t unicode_value(unsigned rank)
 {
-    constexpr std::uint32_t values[] = {0, 1, 5, 10, 50, 100, 500, 1000, 5000, 10000, 50000, 100000};
-    return values[rank];
+    constexpr std::uint32_t past_m[] = {5000, 10000, 50000, 100000};
+    return rank <= 7 ? rank_value(rank) : past_m[rank - 8];
 }
 
 // The code point of the letter of each rank: capitals, and small letters
