@@ -54,17 +54,22 @@ bool read_may_wait(int fd)
     return fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
 }
 
+// ssize_t, as on Windows read() and write() give an int.
+ssize_t read_fd(int fd, char *buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0 || !ready_after_waiting(fd, true))
+            return got;
+    }
+}
+
 byte_source fd_source(int fd)
 {
-    // ssize_t, as on Windows read() and write() give an int.
-    const auto read_fd = [](void *context, char *buffer, std::size_t size) -> ssize_t {
-        for (;;) {
-            const ssize_t got = ::read(as_fd(context), buffer, size);
-            if (got >= 0 || !ready_after_waiting(as_fd(context), true))
-                return got;
-        }
+    const auto read_context = [](void *context, char *buffer, std::size_t size) {
+        return read_fd(as_fd(context), buffer, size);
     };
-    return {read_fd, as_context(fd), read_may_wait(fd)};
+    return {read_context, as_context(fd), read_may_wait(fd)};
 }
 
 byte_sink fd_sink(int fd)

@@ -30,6 +30,7 @@ struct byte_sink {
 // would block (EAGAIN) waits with poll() until the descriptor is ready, and
 // is made again.
 byte_source fd_source(int fd);
+ssize_t read_fd(int fd, char *buffer, std::size_t size);
 byte_sink fd_sink(int fd);
 bool read_may_wait(int fd);
 

@@ -61,8 +61,7 @@ ssize_t read_files(void *context, char *buffer, std::size_t size)
     for (;;) {
         if (files.fd < 0 && !open_next(files))
             return 0;
-        const byte_source current = fd_source(files.fd);
-        const ssize_t got = current.read(current.context, buffer, size);
+        const ssize_t got = read_fd(files.fd, buffer, size);
         if (got > 0)
             return got;
         if (got < 0 && errno == EINTR)
