@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,13 @@ struct faults {
     unsigned calls = 0;
 };
 
+// How much of size bytes a call may move: at most most a call, and no
+// further than limit, of which done are moved already.
+std::size_t allowed(std::size_t size, std::size_t most, std::size_t done, std::size_t limit)
+{
+    return std::min({size, most, limit - done});
+}
+
 bool interrupt(faults &f)
 {
     if (f.eintr && f.calls++ % 2 == 0) {
@@ -55,10 +63,7 @@ ssize_t read_some_bytes(void *context, char *buffer, std::size_t size)
         errno = EIO;
         return -1;
     }
-    std::size_t most = size < f.max_read ? size : f.max_read;
-    if (most > f.eio_after - f.read_so_far)
-        most = f.eio_after - f.read_so_far;
-    const ssize_t got = ::read(STDIN_FILENO, buffer, most);
+    const ssize_t got = ::read(STDIN_FILENO, buffer, allowed(size, f.max_read, f.read_so_far, f.eio_after));
     if (got > 0)
         f.read_so_far += static_cast<std::size_t>(got);
     return got;
@@ -71,10 +76,7 @@ ssize_t write_some_bytes(void *context, const char *data, std::size_t size)
         return -1;
     if (f.written >= f.stall_after)
         return 0;
-    std::size_t most = size < f.max_write ? size : f.max_write;
-    if (most > f.stall_after - f.written)
-        most = f.stall_after - f.written;
-    const ssize_t put = ::write(STDOUT_FILENO, data, most);
+    const ssize_t put = ::write(STDOUT_FILENO, data, allowed(size, f.max_write, f.written, f.stall_after));
     if (put > 0)
         f.written += static_cast<std::size_t>(put);
     return put;
