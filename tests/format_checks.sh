@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # format_checks.sh fmt|std CXX INCLUDE_DIR TEST_SOURCE
-# A format string whose specification roman::numeral does not take must not
+# A format string whose format spec roman::numeral does not take must not
 # compile, where the library checks format strings at compile time; a good
 # one must. With std, CXX is a clang with libc++ 16, which needs
 # -fexperimental-library for <format>: the table test (TEST_SOURCE) is built

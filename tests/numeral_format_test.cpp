@@ -77,7 +77,7 @@ const char *const bad_specs[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}
                                  "{: }", "{:>>>}"};
 
 // Runs the table through one formatter: format(spec, numeral) formats at run
-// time and throws Error on a bad specification.
+// time and throws Error on a bad format spec.
 template <class Error, class Format>
 void check_formatter(const char *name, Format format)
 {
@@ -155,7 +155,7 @@ int main()
     check_formatter<fmt::format_error>("fmt", [](const char *spec, roman::numeral n) {
         return fmt::format(fmt::runtime(spec), n);
     });
-    // Checked at compile time: a bad specification would not compile.
+    // Checked at compile time: a bad format spec would not compile.
     expect(fmt::format("{:*<9r}|{:>10}", roman::numeral{14}, roman::numeral{1994}) == "xiv******|   MCMXCIV",
            "fmt, checked at compile time");
     char buffer[256];

@@ -1,5 +1,5 @@
 // roman::numeral for {fmt}: fmt::format("{}", roman::numeral{1994}) is
-// "MCMXCIV". The specification is that of a string, [[fill]align][width],
+// "MCMXCIV". The format spec is that of a string, [[fill]align][width],
 // then R (capitals, the default) or r: "{:>10}", "{:*<9r}". Anything else is
 // a format error, at compile time where {fmt} checks format strings then;
 // so is a value below 1, which has no numeral, when it is formatted.

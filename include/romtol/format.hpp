@@ -1,5 +1,5 @@
 // roman::numeral for std::format, where the standard library has it:
-// std::format("{}", roman::numeral{1994}) is "MCMXCIV". The specification is
+// std::format("{}", roman::numeral{1994}) is "MCMXCIV". The format spec is
 // that of a string, [[fill]align][width], then R (capitals, the default) or
 // r: "{:>10}", "{:*<9r}". Anything else is a format error at compile time;
 // a value below 1, which has no numeral, throws std::format_error when it is

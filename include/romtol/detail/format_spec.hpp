@@ -1,5 +1,5 @@
 // What the formatters of roman::numeral share: the reading of their format
-// specification, [[fill]align][width][type] as for strings, with the type R
+// format spec, [[fill]align][width][type] as for strings, with the type R
 // (capitals, the default) or r, and the writing of a numeral, padded, to an
 // output iterator. Nothing is allocated: a numeral up to 3999 goes through a
 // buffer on the stack, the M of a larger one straight to the output.
@@ -24,7 +24,7 @@ struct numeral_spec {
 template <class Iterator>
 struct spec_parse_result {
     Iterator end;      // at the closing brace, or the end of the text
-    const char *error; // null when the specification is good
+    const char *error; // null when the format spec is good
 };
 
 constexpr bool is_align(char c)
@@ -32,7 +32,7 @@ constexpr bool is_align(char c)
     return c == '<' || c == '>' || c == '^';
 }
 
-// Reads the specification in [first, last) into spec.
+// Reads the format spec in [first, last) into spec.
 template <class Iterator>
 constexpr spec_parse_result<Iterator> parse_numeral_spec(Iterator first, Iterator last, numeral_spec &spec)
 {
