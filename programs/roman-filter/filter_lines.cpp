@@ -155,8 +155,8 @@ template <bool any_nul>
             return {0, 0, 0};
         limit = static_cast<unsigned>(available);
     }
-    const auto line_feed = static_cast<unsigned>(std::countr_zero(c.line_feed | 1u << limit));
-    const auto text = static_cast<unsigned>(std::countr_zero(c.line_feed | c.nul | 1u << limit));
+    const auto line_feed = roman::detail::trailing_zeros(c.line_feed | 1u << limit);
+    const auto text = roman::detail::trailing_zeros(c.line_feed | c.nul | 1u << limit);
     const unsigned blanks = std::min(static_cast<unsigned>(std::countr_zero(~c.space)), text);
     return {text, line_feed + (line_feed < limit), blanks};
 }

@@ -11,7 +11,9 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <utility>
 #if defined(__SSE2__) && !defined(ROMTOL_NO_VECTOR_SCAN)
 #include <emmintrin.h>
 #define ROMTOL_VECTOR_SCAN 1
@@ -21,6 +23,20 @@ namespace roman::detail {
 
 // How many bytes scan_padded() may read at first, whatever the range.
 inline constexpr std::size_t padded_width = 16;
+
+// std::countr_zero() of a value that is not 0. For that, clang emits bsf,
+// which some processors run slower than tzcnt; and tzcnt runs as bsf where
+// there is no BMI, with the same result for such a value.
+[[gnu::always_inline]] inline unsigned trailing_zeros(std::uint32_t nonzero)
+{
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+    unsigned count;
+    __asm__("rep bsf %1, %0" : "=r"(count) : "rm"(nonzero) : "cc");
+    return count;
+#else
+    return static_cast<unsigned>(std::countr_zero(nonzero));
+#endif
+}
 
 #ifdef ROMTOL_VECTOR_SCAN
 // The value of a digit of each rank as two bytes: lo for I V X L (1 to 50),
@@ -39,6 +55,18 @@ inline constexpr std::array<unsigned char, 8> lo_values = split_values(false);
 inline constexpr std::array<unsigned char, 8> hi_values = split_values(true);
 static_assert(lo_values[4] == 50 && hi_values[5] == 1 && hi_values[7] == 10);
 static_assert(lo_values[1] != 0 && lo_values[4] != 0 && lo_values[5] == 0 && hi_values[4] == 0);
+
+// Adds the value of the letter of rank r where lower holds it: to lo for
+// I V X L, to hi for C D M.
+template <unsigned r>
+[[gnu::always_inline]] inline void add_letter(__m128i lower, __m128i &lo, __m128i &hi)
+{
+    const __m128i is = _mm_cmpeq_epi8(lower, _mm_set1_epi8(digits.letter[r]));
+    if constexpr (lo_values[r] != 0)
+        lo = _mm_or_si128(lo, _mm_and_si128(is, _mm_set1_epi8(static_cast<char>(lo_values[r]))));
+    else
+        hi = _mm_or_si128(hi, _mm_and_si128(is, _mm_set1_epi8(static_cast<char>(hi_values[r]))));
+}
 
 // The sum of the 16 signed bytes of v.
 inline int sum_signed_bytes(__m128i v)
@@ -63,13 +91,12 @@ template <class T>
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
     const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8('a' - 'A')); // only a letter's case
     __m128i lo = _mm_setzero_si128(), hi = lo;
-    for (unsigned r = 1; r <= 7; ++r) {
-        const __m128i is = _mm_cmpeq_epi8(lower, _mm_set1_epi8(digits.letter[r]));
-        if (lo_values[r] != 0)
-            lo = _mm_or_si128(lo, _mm_and_si128(is, _mm_set1_epi8(static_cast<char>(lo_values[r]))));
-        else
-            hi = _mm_or_si128(hi, _mm_and_si128(is, _mm_set1_epi8(static_cast<char>(hi_values[r]))));
-    }
+    // A step for each of the seven letters, expanded here whatever the
+    // compiler and the optimisation level: as a loop it is left rolled at
+    // -O2 and by clang, and looks its tables up at run time.
+    [&]<unsigned... r>(std::integer_sequence<unsigned, r...>) {
+        (add_letter<r + 1>(lower, lo, hi), ...);
+    }(std::make_integer_sequence<unsigned, 7>());
     // A byte that orders the digits as their values do: lo, or 50 + hi.
     const __m128i is_hundreds = _mm_cmpgt_epi8(hi, _mm_setzero_si128());
     __m128i order = _mm_or_si128(lo, _mm_and_si128(is_hundreds, _mm_add_epi8(hi, _mm_set1_epi8(50))));
@@ -78,7 +105,7 @@ template <class T>
     const unsigned no_digit = static_cast<unsigned>(
                                   _mm_movemask_epi8(_mm_cmpeq_epi8(order, _mm_setzero_si128()))) |
                               (0xffffffffu << limit);
-    const auto run = static_cast<unsigned>(std::countr_zero(no_digit));
+    const unsigned run = trailing_zeros(no_digit);
     // Only the run counts; each digit is negative before a greater one.
     const __m128i in_run = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(run)),
                                           _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
