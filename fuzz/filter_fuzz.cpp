@@ -59,33 +59,36 @@ std::string expected_output(const char *data, std::size_t size, bool whole_only 
 // The input in pieces: the reader is handed at most the next piece's size a
 // call, and the writer takes at most a few bytes of what it is given. One
 // call in sixteen is interrupted; reads fail for good once read_failure bytes
-// are read, writes once write_failure bytes are written.
+// are read, writes once write_failure bytes are written. Reads and writes
+// draw from generators of their own: written as into a regular file, the
+// writes run in a thread of their own.
 struct pieces {
     const char *data;
     std::size_t size;
-    std::uint32_t random; // a small generator, seeded from the input
+    std::uint32_t read_random; // small generators, seeded from the input
+    std::uint32_t write_random;
     std::string written;
     std::size_t read_failure = SIZE_MAX;
     std::size_t write_failure = SIZE_MAX;
     std::size_t read_so_far = 0;
 };
 
-std::uint32_t next_random(pieces &p)
+std::uint32_t next_random(std::uint32_t &random)
 {
-    p.random = p.random * 1664525u + 1013904223u;
-    return p.random;
+    random = random * 1664525u + 1013904223u;
+    return random;
 }
 
-std::size_t next_piece(pieces &p, std::size_t most)
+std::size_t next_piece(std::uint32_t &random, std::size_t most)
 {
     const std::size_t sizes[] = {1, 2, 23, 24, 25, 48, 100, 4096};
-    return std::min(most, sizes[next_random(p) >> 29]);
+    return std::min(most, sizes[next_random(random) >> 29]);
 }
 
 // Whether this call fails, and with which errno.
-bool fails(pieces &p, std::size_t done, std::size_t failure)
+bool fails(std::uint32_t &random, std::size_t done, std::size_t failure)
 {
-    if ((next_random(p) >> 28) == 0) {
+    if ((next_random(random) >> 28) == 0) {
         errno = EINTR;
         return true;
     }
@@ -106,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // buffers are; the rest is the input.
     const char *const input = reinterpret_cast<const char *>(data) + 1;
     const std::size_t input_size = size - 1;
-    pieces p{input, input_size, data[0], {}};
+    pieces p{input, input_size, data[0], data[0] * 2654435761u, {}};
     // Bits 4 and 5 choose a failure: none, of reading, or of writing, at a
     // point that the top bits choose.
     const std::size_t failure_point = input_size * (data[0] >> 6) / 4;
@@ -117,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         p.write_failure = failure_point * 4;
     const auto read_piece = [](void *context, char *buffer, std::size_t most) -> ssize_t {
         auto &in = *static_cast<pieces *>(context);
-        if (fails(in, in.read_so_far, in.read_failure))
+        if (fails(in.read_random, in.read_so_far, in.read_failure))
             return -1;
-        std::size_t n = std::min(next_piece(in, most), in.size);
+        std::size_t n = std::min(next_piece(in.read_random, most), in.size);
         n = std::min(n, in.read_failure - in.read_so_far);
         std::memcpy(buffer, in.data, n);
         in.data += n;
@@ -129,9 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     };
     const auto write_piece = [](void *context, const char *bytes, std::size_t most) -> ssize_t {
         auto &out = *static_cast<pieces *>(context);
-        if (fails(out, out.written.size(), out.write_failure))
+        if (fails(out.write_random, out.written.size(), out.write_failure))
             return -1;
-        const std::size_t n = std::min(next_piece(out, most), out.write_failure - out.written.size());
+        const std::size_t n = std::min(next_piece(out.write_random, most), out.write_failure - out.written.size());
         out.written.append(bytes, n);
         return static_cast<ssize_t>(n);
     };
@@ -140,7 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         sizes.input = min_input_size + data[0] % 40;
         sizes.output = min_output_size + data[0] % 200;
     }
-    const stream_failure failure = filter_lines({read_piece, &p, (data[0] & 2) != 0}, {write_piece, &p}, sizes);
+    // Bit 1: reads may wait, as from a pipe; bit 2: writes go as into a
+    // regular file.
+    const stream_failure failure =
+        filter_lines({read_piece, &p, (data[0] & 2) != 0}, {write_piece, &p, (data[0] & 4) != 0}, sizes);
     const int error = errno;
     const std::string all = expected_output(input, input_size);
     if (p.read_failure != SIZE_MAX) {

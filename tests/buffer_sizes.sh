@@ -2,7 +2,8 @@
 # buffer_sizes.sh FAULT_DRIVER BASELINE MAKE_INPUT FIXTURE.in...: the loop of roman-filter
 # with tiny and odd buffer sizes, reads and writes of every awkward size, and
 # interrupted calls, must print what the fixtures expect, and on generated
-# input what the plain fgets/printf driver prints.
+# input what the plain fgets/printf driver prints; so must it where it writes
+# in the background, as into a regular file (to-file).
 set -u
 driver=$1 baseline=$2 make_input=$3
 shift 3
@@ -33,5 +34,11 @@ done <<'SETTINGS'
 4096 50 input=4096 output=84 eintr
 65536 1000000 input=131072 output=262144
 1 262144 input=131072 output=262144
+1 1 input=24 output=84 to-file
+1000 13 input=37 output=150 regular to-file
+4096 50 input=4096 output=84 eintr to-file
+4096 4096 input=64 output=4096 eintr regular to-file
+65536 1000000 input=131072 output=262144 to-file
+65536 1000000 input=131072 output=262144 regular to-file
 SETTINGS
 exit $failed

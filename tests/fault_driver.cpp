@@ -11,6 +11,8 @@
 //   regular        reads never wait, as from a regular file: the loop holds
 //                  its output across reads (by default it writes it out
 //                  before each read, as for a pipe)
+//   to-file        writes go as into a regular file: roman-filter's loop
+//                  writes in a thread of its own
 // Refills and flushes then fall inside chunks and lines, and between any two
 // results. Status 1 with "read: ..." or "write: ..." for a failure.
 #include "roman-filter/filter_lines.hpp"
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +38,7 @@ struct faults {
     std::size_t read_so_far = 0;
     std::size_t stall_after = static_cast<std::size_t>(-1);
     std::size_t written = 0;
-    unsigned calls = 0;
+    std::atomic<unsigned> calls = 0; // reads and writes may run side by side
 };
 
 // How much of size bytes a call may move: at most most a call, and no
@@ -47,7 +50,7 @@ std::size_t allowed(std::size_t size, std::size_t most, std::size_t done, std::s
 
 bool interrupt(faults &f)
 {
-    if (f.eintr && f.calls++ % 2 == 0) {
+    if (f.eintr && f.calls.fetch_add(1) % 2 == 0) {
         errno = EINTR;
         return true;
     }
@@ -85,7 +88,7 @@ ssize_t write_some_bytes(void *context, const char *data, std::size_t size)
 int usage()
 {
     std::fputs("usage: fault_driver filter|roman MAX_READ MAX_WRITE [eintr] [input=N] [output=N] "
-               "[eio-after=N] [stall-after=N] [regular]\n",
+               "[eio-after=N] [stall-after=N] [regular] [to-file]\n",
                stderr);
     return 2;
 }
@@ -102,6 +105,7 @@ int main(int argc, char **argv)
     f.max_write = std::strtoul(argv[3], nullptr, 10);
     buffer_sizes sizes;
     bool may_wait = true;
+    bool to_file = false;
     for (int i = 4; i < argc; ++i) {
         const std::string_view option = argv[i];
         const auto number = [&option] {
@@ -119,11 +123,13 @@ int main(int argc, char **argv)
             f.stall_after = number();
         else if (option == "regular")
             may_wait = false;
+        else if (option == "to-file")
+            to_file = true;
         else
             return usage();
     }
     const byte_source in{read_some_bytes, &f, may_wait};
-    const byte_sink out{write_some_bytes, &f};
+    const byte_sink out{write_some_bytes, &f, to_file};
     if (loop == "filter") {
         const stream_failure failure = filter_lines(in, out, sizes);
         if (failure != stream_failure::none) {

@@ -10,11 +10,16 @@ trap 'rm -rf "$work"' EXIT
 python3 "$make_input" 20000 7 > "$work/generated" || exit 1
 status=0
 for input in "$work/generated" "$@"; do
-    "$filter" < "$input" > "$work/filter"
     "$baseline" < "$input" > "$work/baseline"
-    if ! cmp "$work/baseline" "$work/filter"; then
-        echo "differs on $input"
-        status=1
-    fi
+    # Into a regular file, which it writes in the background, and into a
+    # pipe, which it writes itself.
+    "$filter" < "$input" > "$work/filter"
+    "$filter" < "$input" | cat > "$work/filter-piped"
+    for output in filter filter-piped; do
+        if ! cmp "$work/baseline" "$work/$output"; then
+            echo "$output differs on $input"
+            status=1
+        fi
+    done
 done
 exit "$status"

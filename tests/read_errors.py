@@ -33,10 +33,15 @@ def expected_output(prefix):
     return subprocess.run([reference], input=prefix, check=True, capture_output=True).stdout
 
 
+SETTINGS = [["7", "5"], ["4096", "4096"], ["7", "5", "regular"], ["4096", "4096", "regular"]]
+if loop == "filter":
+    # Written in the background, as into a regular file.
+    SETTINGS += [s + ["to-file"] for s in SETTINGS]
+
 failures = 0
 points = sorted({0, 1, 23, 24, 25, 100, 1000, len(data) // 2, len(data) - 1, len(data)})
 for n in points:
-    for settings in (["7", "5"], ["4096", "4096"], ["7", "5", "regular"], ["4096", "4096", "regular"]):
+    for settings in SETTINGS:
         if loop == "filter":
             settings = settings + ["input=40", "output=100"]
         run = subprocess.run([driver, loop, *settings, f"eio-after={n}"], input=data, capture_output=True)
@@ -51,5 +56,5 @@ for n in points:
         if problems:
             failures += 1
             print(f"read error after {n} bytes, settings {settings}: " + "; ".join(problems))
-print(f"{4 * len(points) - failures} passed, {failures} failed")
+print(f"{len(SETTINGS) * len(points) - failures} passed, {failures} failed")
 sys.exit(1 if failures else 0)

@@ -46,12 +46,17 @@ bool ready_after_waiting(int fd, bool reading)
 #endif
 }
 
+bool is_regular_file(int fd)
+{
+    struct stat status {};
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 } // namespace
 
 bool read_may_wait(int fd)
 {
-    struct stat status {};
-    return fstat(fd, &status) != 0 || !S_ISREG(status.st_mode);
+    return !is_regular_file(fd);
 }
 
 // ssize_t, as on Windows read() and write() give an int.
@@ -81,7 +86,7 @@ byte_sink fd_sink(int fd)
                 return written;
         }
     };
-    return {write_fd, as_context(fd)};
+    return {write_fd, as_context(fd), is_regular_file(fd)};
 }
 
 bool input_is_output(int in, int out)

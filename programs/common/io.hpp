@@ -19,14 +19,16 @@ struct byte_source {
 };
 
 // Where the output goes: write() as write(2) does it, which may write less
-// than it was given.
+// than it was given; and whether it goes into a regular file, where nobody
+// waits for it as they may at a pipe or a terminal.
 struct byte_sink {
     ssize_t (*write)(void *context, const char *data, std::size_t size);
     void *context;
+    bool regular_file = false;
 };
 
 // read(2) and write(2) on a file descriptor. A read from anything but a
-// regular file may wait. On a descriptor left non-blocking, a call that
+// regular file may wait; a sink knows whether it writes to one. On a descriptor left non-blocking, a call that
 // would block (EAGAIN) waits with poll() until the descriptor is ready, and
 // is made again.
 byte_source fd_source(int fd);

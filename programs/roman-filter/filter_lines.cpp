@@ -1,4 +1,5 @@
 #include "filter_lines.hpp"
+#include "write_behind.hpp"
 
 #include <romtol/detail/scan_padded.hpp>
 
@@ -187,9 +188,10 @@ struct progress {
 };
 
 // Reports the chunks from p on, until the input runs out or the reports
-// reach full.
+// reach full. Out of line, and where it starts aligned: inlined into the
+// loop around it, its speed moved by a tenth with every change there.
 template <bool any_nul>
-progress report_chunks(const char *p, const char *end, bool at_end, char *reports, const char *full)
+[[gnu::noinline, gnu::aligned(64)]] progress report_chunks(const char *p, const char *end, bool at_end, char *reports, const char *full)
 {
     while (p != end) {
         const chunk c = cut<any_nul>(p, static_cast<std::size_t>(end - p), at_end);
@@ -207,33 +209,55 @@ progress report_chunks(const char *p, const char *end, bool at_end, char *report
 
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
 {
-    // Static, not on the stack: together they are some 400 KiB. The slack
-    // after each is read or written by the fixed-size copies only.
-    static char input[max_input_size + input_slack];
-    static char output[max_output_size + output_slack];
+    // Static, not on the stack: together they are some 400 KiB, and the
+    // second output block, which only output to a regular file fills (while
+    // the first is written), another 256 KiB. The slack after each is read
+    // or written by the fixed-size copies only.
+    alignas(64) static char input[max_input_size + input_slack];
+    alignas(64) static char outputs[2][max_output_size + output_slack];
     const std::size_t input_size = std::clamp(sizes.input, min_input_size, max_input_size);
     const std::size_t output_size = std::clamp(sizes.output, min_output_size, max_output_size);
 
     std::size_t held = 0; // bytes of a chunk that is not whole yet, at input[0]
-    output_buffer buffer{out, output, output_size};
-    char *reports = output;
-    const char *const reports_full = output + output_size - max_report;
+    const bool behind = out.regular_file && write_behind_supported;
+    output_buffer buffer{out, outputs[0], output_size};
+    write_behind writer{out};
+    char *block = outputs[0];
+    char *reports = block;
+    const char *reports_full = block + output_size - max_report;
+    // Writes out the reports made so far; into a regular file, hands them
+    // over to be written while the next block fills.
     const auto write_reports = [&] {
-        buffer.size = static_cast<std::size_t>(reports - output);
-        reports = output;
-        return ::flush(buffer);
+        const auto size = static_cast<std::size_t>(reports - block);
+        if (!behind) {
+            buffer.size = size;
+            reports = block;
+            return ::flush(buffer);
+        }
+        const bool handed = size == 0 || hand_over(writer, block, size);
+        block = block == outputs[0] ? outputs[1] : outputs[0];
+        reports = block;
+        reports_full = block + output_size - max_report;
+        return handed;
+    };
+    // Every return goes through here: the reports held are written, and the
+    // writes in the background end.
+    const auto finish = [&](stream_failure failure) {
+        const int error = errno;
+        bool written = write_reports();
+        if (behind)
+            written = finish_writes(writer) && written;
+        if (!written)
+            return stream_failure::write;
+        errno = error;
+        return failure;
     };
     for (;;) {
-        if (in.may_wait && reports != output && !write_reports())
-            return stream_failure::write;
+        if (in.may_wait && reports != block && !write_reports())
+            return finish(stream_failure::write);
         const ssize_t got = read_some(in, input + held, input_size - held);
-        if (got < 0) {
-            const int error = errno;
-            if (!write_reports())
-                return stream_failure::write;
-            errno = error;
-            return stream_failure::read;
-        }
+        if (got < 0)
+            return finish(stream_failure::read);
         const bool at_end = got == 0;
         const char *p = input;
         const char *const end = input + held + static_cast<std::size_t>(got);
@@ -246,11 +270,11 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
             if (!done.full)
                 break;
             if (!write_reports())
-                return stream_failure::write;
+                return finish(stream_failure::write);
         }
         held = static_cast<std::size_t>(end - p);
         std::memmove(input, p, held);
         if (at_end)
-            return write_reports() ? stream_failure::none : stream_failure::write;
+            return finish(stream_failure::none);
     }
 }
