@@ -78,6 +78,16 @@ inline void put(output_buffer &out, const char *data, std::size_t size)
     put_flushing(out, data, size);
 }
 
+// Room for size bytes (at most out.capacity) after what out holds, flushing
+// first where there is less: for a result written in place, then counted in
+// out.size, without a copy.
+inline char *room_for(output_buffer &out, std::size_t size)
+{
+    if (out.capacity - out.size < size) [[unlikely]]
+        flush(out);
+    return out.data + out.size;
+}
+
 // On Windows, standard input and output carry bytes as they are, as
 // everywhere else: no CR added before a line feed, none taken away.
 void use_binary_stdio();

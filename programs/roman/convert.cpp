@@ -9,12 +9,15 @@
 
 namespace {
 
-// Appends the text at [first, end) and the terminator, for which first has
-// room.
-void put_item(output_buffer &out, char *first, char *end, char terminator)
+// Appends what write(first, last) writes in [first, last), at most most
+// bytes, and the terminator: in place, in out's storage.
+template <class Write>
+void put_result(output_buffer &out, std::size_t most, char terminator, Write write)
 {
-    *end++ = terminator;
-    put(out, first, static_cast<std::size_t>(end - first));
+    char *const first = room_for(out, most + 1);
+    char *const end = write(first, first + most);
+    *end = terminator;
+    out.size += static_cast<std::size_t>(end + 1 - first);
 }
 
 // "roman: line N: 'VALUE': reason" on standard error (without the line for
@@ -52,11 +55,42 @@ bool invalid(std::string_view item, unsigned long long line, std::string_view va
     return false;
 }
 
+// Tests of a byte, and of every byte of a value. Loops, not
+// find_first_not_of(), which calls memchr() for every byte.
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool is_numeral_letter(char c)
+{
+    switch (c | ('a' - 'A')) {
+    case 'i': case 'v': case 'x': case 'l': case 'c': case 'd': case 'm':
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class Test>
+bool all_of(std::string_view value, Test test)
+{
+    for (const char c : value)
+        if (!test(c))
+            return false;
+    return true;
+}
+
 bool is_decimal(std::string_view value)
 {
     if (!value.empty() && value.front() == '+')
         value.remove_prefix(1);
-    return !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
+    return !value.empty() && all_of(value, is_digit);
 }
 
 bool is_negative_number(std::string_view value)
@@ -66,7 +100,7 @@ bool is_negative_number(std::string_view value)
 
 bool is_numeral(std::string_view value)
 {
-    return !value.empty() && value.find_first_not_of("IVXLCDMivxlcdm") == std::string_view::npos;
+    return !value.empty() && all_of(value, is_numeral_letter);
 }
 
 // A line without the blanks around it and a carriage return at its end.
@@ -74,11 +108,11 @@ std::string_view trim(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = line.find_last_not_of(" \t");
-    return line.substr(first, last - first + 1);
+    while (!line.empty() && is_blank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && is_blank(line.back()))
+        line.remove_suffix(1);
+    return line;
 }
 
 // The bytes of the word character at p, an ASCII letter or a Number Forms
@@ -115,8 +149,26 @@ bool is_capital(const char *p, int size)
     return !(static_cast<unsigned char>(p[1]) == 0x85 && static_cast<unsigned char>(p[2]) >= 0xB0);
 }
 
-// The longest word that --text may replace: the numeral of max_value.
+// The longest word that --text may replace, the numeral of max_value, and
+// the longest numeral of a value up to it; the longest decimal of such a
+// value.
 constexpr std::size_t max_word = roman::max_length_to_3999 + max_value / 1000;
+constexpr std::size_t max_numeral = max_word;
+constexpr std::size_t max_decimal = 7;
+
+// The results of a value, 1 to max_value.
+void put_numeral(long long number, const settings &how, output_buffer &out)
+{
+    const roman::spelling spelling{how.letters, how.letters_from, how.concise};
+    put_result(out, max_numeral, how.terminator,
+               [&](char *first, char *last) { return roman::to_chars(first, last, number, spelling).ptr; });
+}
+
+void put_decimal(long long number, const settings &how, output_buffer &out)
+{
+    put_result(out, max_decimal, how.terminator,
+               [&](char *first, char *last) { return std::to_chars(first, last, number).ptr; });
+}
 
 // A word of --text: its value where it is a canonical numeral in capitals of
 // at least min_length letters, worth up to max_value; as it stands otherwise.
@@ -164,6 +216,21 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
     const char *last = first + value.size();
     if (value.empty())
         return invalid(item, line, value, line > 0 ? "empty line" : "not a number or a Roman numeral", how, out);
+    // What nearly every value is, taken in one pass: a number of digits
+    // alone, or a numeral of ASCII letters alone, that converts. Anything
+    // else goes the long way below, which the same values take to the same
+    // results.
+    if (const bool digit = is_digit(*first); digit || is_numeral_letter(*first)) {
+        long long number = 0;
+        const auto r = digit ? std::from_chars(first, last, number) : roman::from_chars(first, last, number, how.reading);
+        if (r.ptr == last && r.ec == std::errc{} && number >= 1 && number <= max_value) {
+            if (digit)
+                put_numeral(number, how, out);
+            else
+                put_decimal(number, how, out);
+            return true;
+        }
+    }
     if (is_decimal(value)) {
         unsigned long long number = 0;
         const auto r = std::from_chars(first + (value.front() == '+'), last, number);
@@ -171,10 +238,7 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
             return invalid(item, line, value, "no Roman numeral below 1", how, out);
         if (r.ec != std::errc{} || number > static_cast<unsigned long long>(max_value))
             return invalid(item, line, value, "too large (at most 1000000)", how, out);
-        char numeral[roman::max_length_to_3999 + max_value / 1000 + 1];
-        const roman::spelling spelling{how.letters, how.letters_from, how.concise};
-        const auto w = roman::to_chars(numeral, numeral + sizeof numeral - 1, number, spelling);
-        put_item(out, numeral, w.ptr, how.terminator);
+        put_numeral(static_cast<long long>(number), how, out);
         return true;
     }
     if (is_negative_number(value))
@@ -200,9 +264,7 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
     }
     if (r.ec != std::errc{} || number > max_value)
         return invalid(item, line, value, "too large (at most 1000000)", how, out);
-    char decimal[24];
-    const auto w = std::to_chars(decimal, decimal + sizeof decimal - 1, number);
-    put_item(out, decimal, w.ptr, how.terminator);
+    put_decimal(number, how, out);
     return true;
 }
 
