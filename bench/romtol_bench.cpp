@@ -1,6 +1,7 @@
 // romtol() against strtol() and roman::from_chars, per call; roman::to_chars
-// against std::to_chars, and the strict reading against the lenient one, over
-// the values 1 to 3999 in turn.
+// against std::to_chars, over the values 1 to 3999 in turn and over random
+// values up to 1,000,000; and the strict reading against the lenient one,
+// over 1 to 3999.
 #include <romtol/roman.hpp>
 #include <romtol.h>
 
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -56,9 +58,12 @@ int next_value(int v)
     return v == last_value ? first_value : v + 1;
 }
 
+// The buffers of the writing benchmarks start a cache line: where they
+// happened to cross one, the times moved by a fifth from one build to the
+// next.
 void bm_roman_to_chars(benchmark::State &state, roman::letter_case c)
 {
-    char text[roman::max_length_to_3999];
+    alignas(64) char text[roman::max_length_to_3999];
     int v = first_value;
     for (auto _ : state) {
         benchmark::DoNotOptimize(v);
@@ -71,7 +76,7 @@ void bm_roman_to_chars(benchmark::State &state, roman::letter_case c)
 
 void bm_std_to_chars(benchmark::State &state)
 {
-    char text[4];
+    alignas(64) char text[4];
     int v = first_value;
     for (auto _ : state) {
         benchmark::DoNotOptimize(v);
@@ -79,6 +84,47 @@ void bm_std_to_chars(benchmark::State &state)
         benchmark::DoNotOptimize(r);
         benchmark::ClobberMemory();
         v = next_value(v);
+    }
+}
+
+// Values from 1 to 1,000,000 in a random order, the same every run.
+const std::vector<int> &random_values()
+{
+    static const std::vector<int> values = [] {
+        std::vector<int> all(4096);
+        std::uint32_t random = 1;
+        for (int &v : all) {
+            random = random * 1664525u + 1013904223u;
+            v = static_cast<int>(random % 1'000'000u) + 1;
+        }
+        return all;
+    }();
+    return values;
+}
+
+void bm_roman_to_chars_random(benchmark::State &state)
+{
+    alignas(64) char text[1000 + roman::max_length_to_3999];
+    const std::vector<int> &values = random_values();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto r = roman::to_chars(text, text + sizeof text, values[i]);
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+        i = (i + 1) % values.size();
+    }
+}
+
+void bm_std_to_chars_random(benchmark::State &state)
+{
+    alignas(64) char text[7];
+    const std::vector<int> &values = random_values();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto r = std::to_chars(text, text + sizeof text, values[i]);
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+        i = (i + 1) % values.size();
     }
 }
 
@@ -133,6 +179,8 @@ BENCHMARK_CAPTURE(bm_romtol, no_numeral, "hello");
 BENCHMARK_CAPTURE(bm_roman_to_chars, upper_1_to_3999, roman::letter_case::upper);
 BENCHMARK_CAPTURE(bm_roman_to_chars, lower_1_to_3999, roman::letter_case::lower);
 BENCHMARK(bm_std_to_chars)->Name("bm_std_to_chars/1_to_3999");
+BENCHMARK(bm_roman_to_chars_random)->Name("bm_roman_to_chars/random_to_1000000");
+BENCHMARK(bm_std_to_chars_random)->Name("bm_std_to_chars/random_to_1000000");
 BENCHMARK_CAPTURE(bm_from_chars_form, strict_1_to_3999, roman::form::strict);
 BENCHMARK_CAPTURE(bm_from_chars_form, lenient_1_to_3999, roman::form::lenient);
 

@@ -1,16 +1,28 @@
 #!/usr/bin/env python3
-"""Builds the project in Release with the benchmarks and prints a table:
-romtol() against strtol() per call, roman::to_chars() against std::to_chars()
-and the strict reading against the lenient one over 1 to 3999, roman-filter against the plain
-fgets/printf driver on two million lines and through a pipe against copying
-its output through one, and roman-filter's peak memory on
-two million lines against two hundred thousand, and on 100 MiB against 1 MiB;
-and the roman command against a Python loop over Debian's python3-roman on
-two million values.
+"""Builds the project three ways, measures it and prints every speed goal
+with its figure; exits with status 1 when one is missed.
+
+The builds: g++ at -O3 in Release with the benchmarks (build/bench), and
+roman-filter as the deb preset (g++ with Debian's -O2 flags, as packaged)
+and the clang preset build it (build/bench-deb, build/bench-clang).
+
+The measures: romtol() against strtol() per call, with and without leading
+blanks; roman::to_chars() against std::to_chars() over 1 to 3999 and over
+random values up to 1,000,000; the strict reading against the lenient one;
+roman-filter on two million lines, each build into /dev/null, through a pipe
+and into a regular file, against the plain fgets/printf driver, against
+copying its finished output through a pipe, and into a file against copying
+its finished output there in the blocks roman-filter writes
+(bench/write_floor.cpp); roman-filter's peak memory; and the roman command
+on two million numbers and on two million numerals, against the simplest
+table-driven converter (bench/table_roman.cpp), and against a Python loop
+over Debian's python3-roman.
 
     python3 bench/run.py [--quick]
 
---quick uses a tenth of the input and fewer repetitions."""
+--quick runs everything fewer times, and the Python loop on a tenth of the
+values. Times are the best of runs taken in turn: noise from the rest of
+the machine only adds."""
 import json
 import os
 import shutil
@@ -23,25 +35,38 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build", "bench")
 QUICK = "--quick" in sys.argv[1:]
 GNU_TIME = "/usr/bin/time"
-LINES = 200_000 if QUICK else 2_000_000
-RUNS = 3 if QUICK else 9
+LINES = 2_000_000
+PYTHON_VALUES = 200_000 if QUICK else 2_000_000
+RUNS = 5 if QUICK else 9
+MIB = 1 << 20
+
+# The builds of roman-filter: a name, the build folder, and how to configure it.
+BUILDS = [
+    ("g++ -O3", BUILD, ["-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release",
+                        "-DROMTOL_BUILD_BENCH=ON", "-DROMTOL_BUILD_TESTS=OFF"]),
+    ("deb (g++ -O2)", BUILD + "-deb", ["--preset", "deb", "-S", ROOT, "-B", BUILD + "-deb",
+                                       "-DROMTOL_BUILD_TESTS=OFF"]),
+    ("clang", BUILD + "-clang", ["--preset", "clang", "-S", ROOT, "-B", BUILD + "-clang",
+                                 "-DROMTOL_BUILD_TESTS=OFF", "-DROMTOL_BUILD_BENCH=OFF"]),
+]
 
 
 def build():
-    subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release",
-                    "-DROMTOL_BUILD_BENCH=ON", "-DROMTOL_BUILD_TESTS=OFF"],
-                   check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", BUILD, "-j", str(os.cpu_count() or 2)],
-                   check=True, stdout=subprocess.DEVNULL)
+    jobs = str(os.cpu_count() or 2)
+    for name, folder, configure in BUILDS:
+        subprocess.run(["cmake", *configure], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+        targets = [] if folder == BUILD else ["--target", "romtol_roman_filter"]
+        subprocess.run(["cmake", "--build", folder, "-j", jobs, *targets], check=True,
+                       stdout=subprocess.DEVNULL)
 
 
-def generated_file(generator, count):
+def generated_file(generator, count, *arguments):
     """What tests/GENERATOR.py writes for count lines with seed 1, made once."""
-    path = os.path.join(BUILD, f"{generator}-{count}.txt")
+    path = os.path.join(BUILD, "-".join([generator, str(count), *arguments]) + ".txt")
     if not os.path.exists(path):
         with open(path + ".tmp", "wb") as out:
             subprocess.run([sys.executable, os.path.join(ROOT, "tests", f"{generator}.py"),
-                            str(count), "1"], check=True, stdout=out)
+                            str(count), "1", *arguments], check=True, stdout=out)
         os.replace(path + ".tmp", path)
     return path
 
@@ -66,7 +91,12 @@ def sized_file(size):
     return path
 
 
-def peak_kib(program, path):
+def output_of(program, stdin_path, stdout_path):
+    with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
+        subprocess.run([program], stdin=stdin, stdout=stdout, check=True)
+
+
+def peak_kib(program, path, output=os.devnull):
     """The peak resident size in KiB of one run, the median of five."""
     # GNU time reports the peak of the program alone; the rusage of a child
     # of this script would count the interpreter's memory from before exec.
@@ -74,7 +104,7 @@ def peak_kib(program, path):
     # run to run; with it, it wanders by some 100 KiB.
     peaks = []
     for _ in range(5):
-        with open(path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+        with open(path, "rb") as stdin, open(output, "wb") as stdout:
             result = subprocess.run(["setarch", "-R", GNU_TIME, "-f", "%M", program], stdin=stdin,
                                     stdout=stdout, stderr=subprocess.PIPE, text=True)
         if result.returncode != 0:
@@ -83,42 +113,27 @@ def peak_kib(program, path):
     return statistics.median(peaks)
 
 
-def roman_against_python(count):
-    """The best times of roman and of the Python loop on count values, after
-    checking that both print the same."""
-    path = generated_file("make_values", count)
-    roman_program = os.path.join(BUILD, "roman")
-    python_loop = ["/usr/bin/python3", os.path.join(ROOT, "bench", "roman_python.py")]
-    outputs = []
-    for command in ([roman_program], python_loop):
-        with open(path, "rb") as stdin:
-            outputs.append(subprocess.run(command, stdin=stdin, capture_output=True, check=True).stdout)
-    if outputs[0] != outputs[1]:
-        sys.exit("roman and the Python loop print different results")
-    return best_of([([roman_program], path), (python_loop, path)], 3)
-
-
-def wall_time(command, stdin_path):
+def wall_time(command, stdin_path, stdout_path):
     """The wall time of one run of a shell command line or program, in
-    seconds, with standard output thrown away."""
-    with open(stdin_path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+    seconds. The output file is opened (and emptied) before the clock starts."""
+    with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
         start = time.perf_counter()
         subprocess.run(command, stdin=stdin, stdout=stdout, check=True, shell=isinstance(command, str))
         return time.perf_counter() - start
 
 
-def best_of(pairs, runs):
-    """The best time of each (command, stdin) pair, run interleaved."""
-    best = [float("inf")] * len(pairs)
+def best_of(runs, *cases):
+    """The best time of each (command, stdin, stdout) case, run in turn."""
+    best = [float("inf")] * len(cases)
     for _ in range(runs):
-        for i, (command, stdin) in enumerate(pairs):
-            best[i] = min(best[i], wall_time(command, stdin))
+        for i, case in enumerate(cases):
+            best[i] = min(best[i], wall_time(*case))
     return best
 
 
 def per_call_times():
     """The best ns per call of each micro-benchmark over its repetitions,
-    run in random order: noise from the rest of the machine only adds."""
+    run in random order."""
     result = subprocess.run(
         [os.path.join(BUILD, "bench", "romtol_bench"), "--benchmark_format=json",
          f"--benchmark_repetitions={RUNS}", "--benchmark_enable_random_interleaving=true"],
@@ -131,86 +146,144 @@ def per_call_times():
     return times
 
 
+def same_output(commands, stdin_path):
+    outputs = []
+    for command in commands:
+        with open(stdin_path, "rb") as stdin:
+            outputs.append(subprocess.run(command, stdin=stdin, capture_output=True, check=True).stdout)
+    return all(output == outputs[0] for output in outputs)
+
+
+class Goals:
+    """The goals and their figures, printed as they come."""
+
+    def __init__(self):
+        self.missed = []
+
+    def check(self, label, value, relation, limit, digits=2):
+        met = value <= limit if relation == "<=" else value >= limit if relation == ">=" else value < limit
+        print(f"{label:<58} {value:9.{digits}f}  {relation} {limit:<7g} {'met' if met else 'MISSED'}")
+        if not met:
+            self.missed.append(label)
+
+
 def main():
     if not os.access(GNU_TIME, os.X_OK):
         sys.exit(f"{GNU_TIME} is missing: apt-get install time")
     if subprocess.run(["/usr/bin/python3", "-c", "import roman"], capture_output=True).returncode:
         sys.exit("Debian's python3-roman is missing: apt-get install python3-roman")
     build()
-    print(f"machine: {os.cpu_count()} cores; input: {LINES} lines\n")
+    print(f"machine: {os.cpu_count()} cores; {'quick: ' if QUICK else ''}best of {RUNS} runs\n")
+    goals = Goals()
 
     times = per_call_times()
-    print(f"{'per call':<36} {'ns':>8}")
+    print(f"{'per call':<40} {'ns':>8}")
     for name, ns in sorted(times.items()):
-        print(f"{name:<36} {ns:8.1f}")
-    call_ratio = times["bm_romtol/numeral_15"] / times["bm_strtol/decimal_15"]
-    write_ratio = times["bm_roman_to_chars/upper_1_to_3999"] / times["bm_std_to_chars/1_to_3999"]
-    strict_ratio = (times["bm_from_chars_form/strict_1_to_3999"] /
-                    times["bm_from_chars_form/lenient_1_to_3999"])
+        print(f"{name:<40} {ns:8.2f}")
+    print()
+    goals.check("romtol / strtol, 15 digits", times["bm_romtol/numeral_15"] / times["bm_strtol/decimal_15"],
+                "<=", 0.5)
+    goals.check("romtol / strtol, after leading blanks",
+                times["bm_romtol/leading_blanks"] / times["bm_strtol/leading_blanks"], "<=", 1.0)
+    goals.check("roman::to_chars / std::to_chars, 1 to 3999",
+                times["bm_roman_to_chars/upper_1_to_3999"] / times["bm_std_to_chars/1_to_3999"], "<=", 1.5)
+    goals.check("roman::to_chars / std::to_chars, random up to 1,000,000",
+                times["bm_roman_to_chars/random_to_1000000"] / times["bm_std_to_chars/random_to_1000000"],
+                "<=", 1.2)
+    goals.check("strict / lenient reading, 1 to 3999",
+                times["bm_from_chars_form/strict_1_to_3999"] / times["bm_from_chars_form/lenient_1_to_3999"],
+                "<=", 1.5)
 
+    # roman-filter, each build, into /dev/null, through a pipe and into a
+    # file; the floors: the plain driver, and copying the finished output
+    # through a pipe and into a file.
     big = input_file(LINES)
-    filter_program = os.path.join(BUILD, "roman-filter")
-    baseline_program = os.path.join(BUILD, "bench", "baseline_filter")
+    filters = [(name, os.path.join(folder, "roman-filter")) for name, folder, _ in BUILDS]
     output = os.path.join(BUILD, f"output-{LINES}.txt")
-    with open(big, "rb") as stdin, open(output, "wb") as stdout:
-        subprocess.run([filter_program], stdin=stdin, stdout=stdout, check=True)
-    # Into /dev/null, against the plain driver; and through a pipe, against
-    # copying the same output through a pipe.
-    filter_best, baseline_best, piped_best, floor_best = best_of([
-        ([filter_program], big),
-        ([baseline_program], big),
-        (f"'{filter_program}' | cat > /dev/null", big),
-        (f"cat '{output}' | cat > /dev/null", os.devnull),
-    ], RUNS)
-    peak_big = peak_kib(filter_program, big)
-    print(f"\n{'program':<36} {'s':>8} {'lines/s':>12} {'peak KiB':>9}")
-    print(f"{'roman-filter > /dev/null':<36} {filter_best:8.3f} {LINES / filter_best:12.0f} {peak_big:9.0f}")
-    print(f"{'baseline (fgets + printf)':<36} {baseline_best:8.3f} {LINES / baseline_best:12.0f}")
-    print(f"{'roman-filter | cat > /dev/null':<36} {piped_best:8.3f} {LINES / piped_best:12.0f}")
-    print(f"{'cat output | cat > /dev/null':<36} {floor_best:8.3f}")
-    speedup = baseline_best / filter_best
-    pipe_ratio = piped_best / floor_best
+    output_of(filters[0][1], big, output)
+    if not same_output([[program] for _, program in filters] + [[os.path.join(BUILD, "bench", "baseline_filter")]],
+                       big):
+        sys.exit("the builds of roman-filter and the baseline print different reports")
+    scratch = os.path.join(BUILD, "written.txt")
+    cases = []
+    for _, program in filters:
+        cases += [([program], big, os.devnull), (f"'{program}' | cat", big, os.devnull), ([program], big, scratch)]
+    cases += [
+        ([os.path.join(BUILD, "bench", "baseline_filter")], big, os.devnull),
+        (f"cat '{output}' | cat", os.devnull, os.devnull),
+        ([os.path.join(BUILD, "bench", "write_floor")], output, scratch),
+    ]
+    best = best_of(RUNS, *cases)
+    os.remove(scratch)
+    baseline_best, pipe_floor, file_floor = best[-3:]
+    by_build = {name: best[3 * i:3 * i + 3] for i, (name, _) in enumerate(filters)}
+    peaks = {name: peak_kib(program, big) for name, program in filters}
+    peak_into_file = peak_kib(filters[0][1], big, os.path.join(BUILD, "peak.txt"))
+    os.remove(os.path.join(BUILD, "peak.txt"))
 
-    memory_ratio = peak_big / peak_kib(filter_program, input_file(LINES // 10))
-    mib = 1 << 20
-    size_ratio = peak_kib(filter_program, sized_file(100 * mib)) / peak_kib(filter_program, sized_file(mib))
+    print(f"\nroman-filter, {LINES} lines (24 MB in, 106 MB out), s:")
+    print(f"{'build':<16} {'> /dev/null':>12} {'| cat':>12} {'> file':>12} {'peak KiB':>9}")
+    for name, (null, pipe, file) in by_build.items():
+        print(f"{name:<16} {null:12.4f} {pipe:12.4f} {file:12.4f} {peaks[name]:9.0f}")
+    print(f"{'baseline (fgets + printf) > /dev/null':<40} {baseline_best:8.4f}")
+    print(f"{'cat output | cat':<40} {pipe_floor:8.4f}")
+    print(f"{'write_floor < output > file':<40} {file_floor:8.4f}\n")
+
+    o3 = by_build[filters[0][0]]
+    goals.check("baseline time / roman-filter time", baseline_best / o3[0], ">=", 6.0)
+    goals.check("roman-filter | cat / cat output | cat", o3[1] / pipe_floor, "<=", 1.5)
+    for name, (null, pipe, file) in by_build.items():
+        if name != filters[0][0]:
+            goals.check(f"{name} / g++ -O3, > /dev/null", null / o3[0], "<=", 1.10)
+            goals.check(f"{name} / g++ -O3, | cat", pipe / o3[1], "<=", 1.10)
+    for name, (null, pipe, file) in by_build.items():
+        goals.check(f"{name} > file / write_floor > file", file / file_floor, "<=", 1.10)
+    for name, peak in peaks.items():
+        goals.check(f"peak memory, {name}, KiB", peak, "<", 2048, 0)
+    goals.check("peak memory, g++ -O3 > file, KiB", peak_into_file, "<", 2048, 0)
+    filter_program = filters[0][1]
+    goals.check(f"peak memory, {LINES} / {LINES // 10} lines",
+                peaks[filters[0][0]] / peak_kib(filter_program, input_file(LINES // 10)), "<=", 1.10)
+    goals.check("peak memory, 100 MiB / 1 MiB of input",
+                peak_kib(filter_program, sized_file(100 * MIB)) / peak_kib(filter_program, sized_file(MIB)),
+                "<=", 1.10)
+
+    # roman, both ways, against the table-driven converter; and against the
+    # Python loop on values of both kinds.
+    roman_program = os.path.join(BUILD, "roman")
+    table_program = os.path.join(BUILD, "bench", "table_roman")
+    print()
+    for kind in ("numbers", "numerals"):
+        values = generated_file("make_values", LINES, kind)
+        if not same_output([[roman_program], [table_program]], values):
+            sys.exit(f"roman and the table-driven converter print different results for {kind}")
+        roman_best, table_best = best_of(RUNS, ([roman_program], values, os.devnull),
+                                         ([table_program], values, os.devnull))
+        print(f"roman, {LINES} {kind}: {roman_best:.4f} s; table-driven converter: {table_best:.4f} s")
+        goals.check(f"roman / table-driven converter, {kind}", roman_best / table_best, "<=", 1.5)
+    values = generated_file("make_values", PYTHON_VALUES)
+    python_loop = ["/usr/bin/python3", os.path.join(ROOT, "bench", "roman_python.py")]
+    if not same_output([[roman_program], python_loop], values):
+        sys.exit("roman and the Python loop print different results")
+    roman_best, python_best = best_of(3, ([roman_program], values, os.devnull), (python_loop, values, os.devnull))
+    print(f"roman, {PYTHON_VALUES} mixed values: {roman_best:.4f} s; python3-roman loop: {python_best:.3f} s")
+    goals.check("python3-roman time / roman time", python_best / roman_best, ">=", 20, 1)
 
     # Past one core: GNU parallel, splitting the input at line feeds and
     # keeping the order, on 100 MiB of input. Only a figure, not a goal.
-    parallel_row = None
     if shutil.which("parallel"):
-        large = sized_file(100 * mib)
-        one_best, parallel_best = best_of([
-            ([filter_program], large),
-            (f"parallel --will-cite --pipepart -a '{large}' --block -1 --keep-order '{filter_program}'",
-             os.devnull),
-        ], 3)
-        parallel_row = (one_best, parallel_best)
-
-    values = LINES
-    roman_best, python_best = roman_against_python(values)
-    print(f"{'roman, ' + str(values) + ' values':<36} {roman_best:8.3f} {values / roman_best:12.0f}")
-    print(f"{'python3-roman loop, same values':<36} {python_best:8.3f} {values / python_best:12.0f}")
-    roman_speedup = python_best / roman_best
-
-    print("\nratio                                  value  goal")
-    print(f"romtol / strtol, 15 digits, per call  {call_ratio:6.2f}  <= 0.50")
-    print(f"roman / std to_chars, 1 to 3999       {write_ratio:6.2f}  <= 1.50")
-    print(f"strict / lenient reading, 1 to 3999   {strict_ratio:6.2f}  <= 1.50")
-    print(f"baseline time / roman-filter time      {speedup:6.2f}  >= 6.00")
-    print(f"roman-filter | cat / cat | cat         {pipe_ratio:6.2f}  <= 1.50")
-    print(f"peak memory, {LINES} lines, KiB     {peak_big:6.0f}  < 2048")
-    print(f"peak memory, {LINES} / {LINES // 10} lines   {memory_ratio:6.2f}  <= 1.10")
-    print(f"peak memory, 100 MiB / 1 MiB of input  {size_ratio:6.2f}  <= 1.10")
-    print(f"python3-roman time / roman time        {roman_speedup:6.1f}  >= 20")
-    if parallel_row:
-        one_best, parallel_best = parallel_row
+        large = sized_file(100 * MIB)
+        one_best, parallel_best = best_of(3, ([filter_program], large, os.devnull), (
+            f"parallel --will-cite --pipepart -a '{large}' --block -1 --keep-order '{filter_program}'",
+            os.devnull, os.devnull))
         print(f"\n100 MiB: roman-filter {one_best:.3f} s, parallel --pipepart --keep-order on "
               f"{os.cpu_count()} cores {parallel_best:.3f} s: speed-up {one_best / parallel_best:.2f}")
-    met = (call_ratio <= 0.5 and write_ratio <= 1.5 and strict_ratio <= 1.5 and speedup >= 6.0
-           and pipe_ratio <= 1.5 and peak_big < 2048 and memory_ratio <= 1.10 and size_ratio <= 1.10 and roman_speedup >= 20)
-    print("\nall goals met" if met else "\nsome goal missed")
-    return 0 if met else 1
+
+    if goals.missed:
+        print(f"\nmissed: {', '.join(goals.missed)}")
+        return 1
+    print("\nall goals met")
+    return 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 // The floor of roman-filter's time into a file: copying output that is
-// already finished, in the blocks roman-filter writes, through the same
-// reads and writes. What roman-filter adds to that is the cost of making
-// its output.
+// already finished, in the blocks roman-filter writes into a file, through
+// the same reads and writes. What roman-filter adds to that is the cost of
+// making its output.
 //
 //     write_floor < FINISHED-OUTPUT > OUT
 #include "common/io.hpp"
@@ -13,7 +13,7 @@
 
 int main()
 {
-    static char block[max_output_size];
+    static char block[file_block_size];
     const byte_source in = fd_source(STDIN_FILENO);
     const byte_sink out = fd_sink(STDOUT_FILENO);
     for (;;) {

@@ -14,7 +14,7 @@ python3 "$make_input" 100000 3 > "$work/in"
 failed=0
 # Limits in bash's units of 1024 bytes: inside the first block written, on a
 # block's edge, and blocks in.
-for limit in 1 256 2000; do
+for limit in 1 128 2000; do
     (trap '' XFSZ; ulimit -f "$limit"; exec "$filter" < "$work/in" > "$work/out" 2> "$work/err")
     status=$?
     size=$(stat -c %s "$work/out")

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -125,15 +126,26 @@ TEST(romtol, overflows_a_32_bit_long)
 }
 
 #ifndef _WIN32 // no setenv() there, and no localedef
+// Builds the locale name from the definition input (a name, or a file) in
+// charmap, in a folder of its own that LOCPATH then points to. False where
+// localedef cannot.
+bool make_locale(const std::string &input, const std::string &charmap, const std::string &name)
+{
+    const std::string dir = testing::TempDir() + "romtol-locales";
+    const std::string make = "mkdir -p " + dir + " && localedef -i " + input + " -f " + charmap + " " + dir + "/" +
+                             name + " > /dev/null 2>&1; test -f " + dir + "/" + name + "/LC_CTYPE";
+    if (std::system(make.c_str()) != 0)
+        return false;
+    setenv("LOCPATH", dir.c_str(), 1);
+    return true;
+}
+
 // In Turkish, tolower('I') is the dotless i (0xFD in ISO-8859-9), so
 // folding case through the locale would read XII as 10.
 TEST(romtol, digits_are_the_same_in_a_turkish_locale)
 {
-    const std::string dir = testing::TempDir() + "romtol-locales";
-    const std::string make = "mkdir -p " + dir + " && localedef -i tr_TR -f ISO-8859-9 " + dir + "/tr_TR.ISO-8859-9 2>/dev/null";
-    if (std::system(make.c_str()) != 0)
+    if (!make_locale("tr_TR", "ISO-8859-9", "tr_TR.ISO-8859-9"))
         GTEST_SKIP() << "localedef could not build tr_TR.ISO-8859-9";
-    setenv("LOCPATH", dir.c_str(), 1);
     if (std::setlocale(LC_ALL, "tr_TR.ISO-8859-9") == nullptr)
         GTEST_SKIP() << "tr_TR.ISO-8859-9 cannot be loaded";
     volatile int capital_i = 'I'; // g++ folds tolower('I') as if in the "C" locale
@@ -148,6 +160,32 @@ TEST(romtol, digits_are_the_same_in_a_turkish_locale)
     EXPECT_EQ(value, 12);
     EXPECT_EQ(*end, '\0');
     EXPECT_FALSE(dotless_i_is_roman);
+}
+
+// White space is what the locale says: in one that adds the no-break space
+// (0xA0 in ISO-8859-1) to it, romtol() skips that too, though it decides
+// the space, tab and the other "C" ones without asking.
+TEST(romtol, white_space_is_the_locale_s)
+{
+    const std::string source = testing::TempDir() + "romtol-nbsp";
+    if (std::FILE *definition = std::fopen(source.c_str(), "w")) {
+        std::fputs("LC_CTYPE\ncopy \"i18n\"\nspace <U00A0>\nEND LC_CTYPE\n", definition);
+        std::fclose(definition);
+    }
+    if (!make_locale(source, "ISO-8859-1", "nbsp.ISO-8859-1"))
+        GTEST_SKIP() << "localedef could not build a locale where 0xA0 is white space";
+    if (std::setlocale(LC_CTYPE, "nbsp.ISO-8859-1") == nullptr)
+        GTEST_SKIP() << "nbsp.ISO-8859-1 cannot be loaded";
+    const bool nbsp_is_space = std::isspace(0xA0) != 0;
+    char *end = nullptr;
+    const char text[] = " \xa0\t\xa0XIV!";
+    const long value = romtol(text, &end);
+    std::setlocale(LC_CTYPE, "C");
+    unsetenv("LOCPATH");
+
+    ASSERT_TRUE(nbsp_is_space);
+    EXPECT_EQ(value, 14);
+    EXPECT_EQ(end, text + 7);
 }
 #endif
 

@@ -209,20 +209,21 @@ template <bool any_nul>
 
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
 {
-    // Static, not on the stack: together they are some 400 KiB, and the
-    // second output block, which only output to a regular file fills (while
-    // the first is written), another 256 KiB. The slack after each is read
-    // or written by the fixed-size copies only.
+    // Static, not on the stack: together they are some 400 KiB. Into a
+    // regular file, the output's room holds two blocks. The slack after each
+    // is read or written by the fixed-size copies only.
     alignas(64) static char input[max_input_size + input_slack];
-    alignas(64) static char outputs[2][max_output_size + output_slack];
+    alignas(64) static char output[max_output_size + 2 * output_slack];
+    const bool behind = out.regular_file && write_behind_supported;
     const std::size_t input_size = std::clamp(sizes.input, min_input_size, max_input_size);
-    const std::size_t output_size = std::clamp(sizes.output, min_output_size, max_output_size);
+    const std::size_t output_size =
+        std::clamp(sizes.output, min_output_size, behind ? file_block_size : max_output_size);
+    char *const blocks[2] = {output, output + output_size + output_slack};
 
     std::size_t held = 0; // bytes of a chunk that is not whole yet, at input[0]
-    const bool behind = out.regular_file && write_behind_supported;
-    output_buffer buffer{out, outputs[0], output_size};
+    output_buffer buffer{out, output, output_size};
     write_behind writer{out};
-    char *block = outputs[0];
+    char *block = blocks[0];
     char *reports = block;
     const char *reports_full = block + output_size - max_report;
     // Writes out the reports made so far; into a regular file, hands them
@@ -235,7 +236,7 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
             return ::flush(buffer);
         }
         const bool handed = size == 0 || hand_over(writer, block, size);
-        block = block == outputs[0] ? outputs[1] : outputs[0];
+        block = block == blocks[0] ? blocks[1] : blocks[0];
         reports = block;
         reports_full = block + output_size - max_report;
         return handed;

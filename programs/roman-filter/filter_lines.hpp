@@ -14,6 +14,10 @@ inline constexpr std::size_t max_input_size = std::size_t{1} << 17;
 inline constexpr std::size_t max_output_size = std::size_t{1} << 18;
 inline constexpr std::size_t min_input_size = 24;
 inline constexpr std::size_t min_output_size = 84;
+// Into a regular file, the output goes in two blocks of at most this size
+// (in the room of one of max_output_size): one fills while the other is
+// written, in a thread of its own.
+inline constexpr std::size_t file_block_size = max_output_size / 2;
 struct buffer_sizes {
     std::size_t input = max_input_size;
     std::size_t output = max_output_size;
