@@ -102,26 +102,22 @@ const std::vector<int> &random_values()
     return values;
 }
 
-void bm_roman_to_chars_random(benchmark::State &state)
+// The two writers of the random values, in one benchmark.
+struct roman_writer {
+    static std::to_chars_result write(char *first, char *last, int v) { return roman::to_chars(first, last, v); }
+};
+struct std_writer {
+    static std::to_chars_result write(char *first, char *last, int v) { return std::to_chars(first, last, v); }
+};
+
+template <class Writer>
+void bm_to_chars_random(benchmark::State &state)
 {
     alignas(64) char text[1000 + roman::max_length_to_3999];
     const std::vector<int> &values = random_values();
     std::size_t i = 0;
     for (auto _ : state) {
-        const auto r = roman::to_chars(text, text + sizeof text, values[i]);
-        benchmark::DoNotOptimize(r);
-        benchmark::ClobberMemory();
-        i = (i + 1) % values.size();
-    }
-}
-
-void bm_std_to_chars_random(benchmark::State &state)
-{
-    alignas(64) char text[7];
-    const std::vector<int> &values = random_values();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const auto r = std::to_chars(text, text + sizeof text, values[i]);
+        const auto r = Writer::write(text, text + sizeof text, values[i]);
         benchmark::DoNotOptimize(r);
         benchmark::ClobberMemory();
         i = (i + 1) % values.size();
@@ -179,8 +175,8 @@ BENCHMARK_CAPTURE(bm_romtol, no_numeral, "hello");
 BENCHMARK_CAPTURE(bm_roman_to_chars, upper_1_to_3999, roman::letter_case::upper);
 BENCHMARK_CAPTURE(bm_roman_to_chars, lower_1_to_3999, roman::letter_case::lower);
 BENCHMARK(bm_std_to_chars)->Name("bm_std_to_chars/1_to_3999");
-BENCHMARK(bm_roman_to_chars_random)->Name("bm_roman_to_chars/random_to_1000000");
-BENCHMARK(bm_std_to_chars_random)->Name("bm_std_to_chars/random_to_1000000");
+BENCHMARK(bm_to_chars_random<roman_writer>)->Name("bm_roman_to_chars/random_to_1000000");
+BENCHMARK(bm_to_chars_random<std_writer>)->Name("bm_std_to_chars/random_to_1000000");
 BENCHMARK_CAPTURE(bm_from_chars_form, strict_1_to_3999, roman::form::strict);
 BENCHMARK_CAPTURE(bm_from_chars_form, lenient_1_to_3999, roman::form::lenient);
 

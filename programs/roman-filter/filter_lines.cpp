@@ -191,7 +191,8 @@ struct progress {
 // reach full. Out of line, and where it starts aligned: inlined into the
 // loop around it, its speed moved by a tenth with every change there.
 template <bool any_nul>
-[[gnu::noinline, gnu::aligned(64)]] progress report_chunks(const char *p, const char *end, bool at_end, char *reports, const char *full)
+[[gnu::noinline, gnu::aligned(64)]] progress report_chunks(const char *p, const char *end, bool at_end,
+                                                           char *reports, const char *full)
 {
     while (p != end) {
         const chunk c = cut<any_nul>(p, static_cast<std::size_t>(end - p), at_end);

@@ -222,7 +222,8 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
     // results.
     if (const bool digit = is_digit(*first); digit || is_numeral_letter(*first)) {
         long long number = 0;
-        const auto r = digit ? std::from_chars(first, last, number) : roman::from_chars(first, last, number, how.reading);
+        const auto r =
+            digit ? std::from_chars(first, last, number) : roman::from_chars(first, last, number, how.reading);
         if (r.ptr == last && r.ec == std::errc{} && number >= 1 && number <= max_value) {
             if (digit)
                 put_numeral(number, how, out);
