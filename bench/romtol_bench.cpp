@@ -87,11 +87,13 @@ void bm_std_to_chars(benchmark::State &state)
     }
 }
 
-// Values from 1 to 1,000,000 in a random order, the same every run.
+// Values from 1 to 1,000,000 in a random order, the same every run; a
+// power of two of them, so that stepping through them costs no division.
+constexpr std::size_t random_count = 4096;
 const std::vector<int> &random_values()
 {
     static const std::vector<int> values = [] {
-        std::vector<int> all(4096);
+        std::vector<int> all(random_count);
         std::uint32_t random = 1;
         for (int &v : all) {
             random = random * 1664525u + 1013904223u;
@@ -120,7 +122,7 @@ void bm_to_chars_random(benchmark::State &state)
         const auto r = Writer::write(text, text + sizeof text, values[i]);
         benchmark::DoNotOptimize(r);
         benchmark::ClobberMemory();
-        i = (i + 1) % values.size();
+        i = (i + 1) % random_count;
     }
 }
 
