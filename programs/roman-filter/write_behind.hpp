@@ -1,8 +1,7 @@
 // Writes blocks in a thread of its own while the caller fills the next one.
 // Into a regular file a write copies the block into the page cache, which
-// takes about as long as making it: done side by side, the two take half
-// the time. The caller owns the blocks and fills them in turn, so nothing
-// is copied.
+// takes about as long as making it; side by side, the two overlap. The
+// caller owns the blocks and fills them in turn, so nothing is copied.
 #ifndef ROMTOL_PROGRAMS_WRITE_BEHIND_HPP
 #define ROMTOL_PROGRAMS_WRITE_BEHIND_HPP
 
