@@ -67,14 +67,10 @@ bool is_blank(char c)
     return c == ' ' || c == '\t';
 }
 
+// I V X L C D M in either case: the library's digit table.
 bool is_numeral_letter(char c)
 {
-    switch (c | ('a' - 'A')) {
-    case 'i': case 'v': case 'x': case 'l': case 'c': case 'd': case 'm':
-        return true;
-    default:
-        return false;
-    }
+    return roman::detail::roman_digit_value(c) != 0;
 }
 
 template <class Test>
