@@ -2,6 +2,26 @@
 
 #include <cerrno>
 
+namespace {
+
+// Whether no write has failed; errno is the failure where one has.
+bool succeeded(const write_behind &w)
+{
+    if (w.error != 0)
+        errno = w.error;
+    return w.error == 0;
+}
+
+// A block written by the caller's thread, where no other writes them.
+bool write_here(write_behind &w, const char *data, std::size_t size)
+{
+    if (w.error == 0 && !write_all(w.sink, data, size))
+        w.error = errno;
+    return succeeded(w);
+}
+
+} // namespace
+
 #if __has_include(<pthread.h>) && !defined(_WIN32)
 #include <pthread.h>
 #include <sched.h>
@@ -103,8 +123,7 @@ bool start(write_behind &w)
     s.error = 0;
     if (!several_processors())
         return false;
-    // The writer needs little stack. The default, 8 MiB, may be backed by a
-    // huge page at its first touch, which would double the resident size.
+    // The writer needs little stack; the default is 8 MiB.
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, writer_stack_size);
@@ -130,20 +149,19 @@ const bool write_behind_supported = true;
 
 bool hand_over(write_behind &w, const char *data, std::size_t size)
 {
-    if (w.error == 0 && w.state == nullptr && !start(w)) {
-        if (!write_all(w.sink, data, size))
-            w.error = errno;
-    } else if (write_behind_state *const s = w.state) {
-        w.error = wait_until_written(*s);
-        if (w.error == 0) {
-            s->data = data;
-            s->size = size;
-            s->handed.fetch_add(1, std::memory_order_release);
-            wake(*s);
-        }
+    if (w.error == 0 && w.state == nullptr && !w.unthreaded)
+        w.unthreaded = !start(w);
+    write_behind_state *const s = w.state;
+    if (s == nullptr)
+        return write_here(w, data, size);
+    w.error = wait_until_written(*s);
+    if (w.error == 0) {
+        s->data = data;
+        s->size = size;
+        s->handed.fetch_add(1, std::memory_order_release);
+        wake(*s);
     }
-    errno = w.error == 0 ? errno : w.error;
-    return w.error == 0;
+    return succeeded(w);
 }
 
 bool finish_writes(write_behind &w)
@@ -155,8 +173,7 @@ bool finish_writes(write_behind &w)
         pthread_join(s->thread, nullptr);
         w.state = nullptr;
     }
-    errno = w.error == 0 ? errno : w.error;
-    return w.error == 0;
+    return succeeded(w);
 }
 
 #else
@@ -167,16 +184,12 @@ const bool write_behind_supported = false;
 
 bool hand_over(write_behind &w, const char *data, std::size_t size)
 {
-    if (w.error == 0 && !write_all(w.sink, data, size))
-        w.error = errno;
-    errno = w.error == 0 ? errno : w.error;
-    return w.error == 0;
+    return write_here(w, data, size);
 }
 
 bool finish_writes(write_behind &w)
 {
-    errno = w.error == 0 ? errno : w.error;
-    return w.error == 0;
+    return succeeded(w);
 }
 
 #endif
