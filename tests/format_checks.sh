@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # format_checks.sh fmt|std CXX INCLUDE_DIR TEST_SOURCE
-# A format string whose format spec roman::numeral does not take must not
+# A format string whose format options roman::numeral does not take must not
 # compile, where the library checks format strings at compile time; a good
 # one must. With std, CXX is a clang with libc++ 16, which needs
 # -fexperimental-library for <format>: the table test (TEST_SOURCE) is built
@@ -26,15 +26,15 @@ if [ "$library" = std ]; then
     fi
 fi
 
-compiles() { # compiles SPEC: whether a format string with SPEC compiles
+compiles() { # compiles FORMAT: whether the format string FORMAT compiles
     printf '#include <%s>\n#include <string>\nstd::string f() { return %s("%s", roman::numeral{14}); }\n' \
-        "$header" "$call" "$1" > "$work/spec.cpp"
-    "$cxx" "${warnings[@]}" "${flags[@]}" -I"$include" -fsyntax-only "$work/spec.cpp" > "$work/out" 2>&1
+        "$header" "$call" "$1" > "$work/check.cpp"
+    "$cxx" "${warnings[@]}" "${flags[@]}" -I"$include" -fsyntax-only "$work/check.cpp" > "$work/out" 2>&1
 }
-for spec in '{}' '{:r}' '{:*<9r}' '{:^12R}'; do
-    if ! compiles "$spec"; then echo "does not compile: $spec"; head -5 "$work/out"; failed=1; fi
+for format in '{}' '{:r}' '{:*<9r}' '{:^12R}'; do
+    if ! compiles "$format"; then echo "does not compile: $format"; head -5 "$work/out"; failed=1; fi
 done
-for spec in '{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}'; do
-    if compiles "$spec"; then echo "compiles, but must not: $spec"; failed=1; else echo "refused at compile time: $spec"; fi
+for format in '{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}'; do
+    if compiles "$format"; then echo "compiles, but must not: $format"; failed=1; else echo "refused at compile time: $format"; fi
 done
 exit $failed

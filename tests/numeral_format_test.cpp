@@ -50,7 +50,7 @@ void expect(bool ok, const std::string &what)
 std::size_t allocations;
 
 struct format_case {
-    const char *spec;
+    const char *format_string;
     long long value;
     std::string expected;
 };
@@ -73,32 +73,32 @@ const format_case format_cases[] = {
     {"{:_>1003}", 1000000, "___" + std::string(1000, 'M')},
 };
 
-const char *const bad_specs[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}", "{:Rr}", "{:L}", "{:{}}",
+const char *const bad_format_strings[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}", "{:Rr}", "{:L}", "{:{}}",
                                  "{: }", "{:>>>}"};
 
-// Runs the table through one formatter: format(spec, numeral) formats at run
-// time and throws Error on a bad format spec.
+// Runs the table through one formatter: format(format_string, numeral) formats at run
+// time and throws Error on bad format options.
 template <class Error, class Format>
 void check_formatter(const char *name, Format format)
 {
     for (const format_case &c : format_cases) {
         std::string got;
         try {
-            got = format(c.spec, roman::numeral{c.value});
+            got = format(c.format_string, roman::numeral{c.value});
         } catch (const Error &) {
             got = "(format error)";
         }
-        expect(got == c.expected, std::string(name) + " " + c.spec + " of " + std::to_string(c.value) + ": got " +
-                                      got.substr(0, 40));
+        expect(got == c.expected, std::string(name) + " " + c.format_string + " of " + std::to_string(c.value) +
+                                      ": got " + got.substr(0, 40));
     }
-    for (const char *spec : bad_specs) {
+    for (const char *format_string : bad_format_strings) {
         bool refused = false;
         try {
-            format(spec, roman::numeral{14});
+            format(format_string, roman::numeral{14});
         } catch (const Error &) {
             refused = true;
         }
-        expect(refused, std::string(name) + " refuses " + spec);
+        expect(refused, std::string(name) + " refuses " + format_string);
     }
     for (const long long below_one : {0LL, -1LL, -4000LL}) {
         bool refused = false;
@@ -152,10 +152,10 @@ int main()
 {
     check_ostream();
 #ifdef ROMTOL_TEST_FMT
-    check_formatter<fmt::format_error>("fmt", [](const char *spec, roman::numeral n) {
-        return fmt::format(fmt::runtime(spec), n);
+    check_formatter<fmt::format_error>("fmt", [](const char *format_string, roman::numeral n) {
+        return fmt::format(fmt::runtime(format_string), n);
     });
-    // Checked at compile time: a bad format spec would not compile.
+    // Checked at compile time: bad format options would not compile.
     expect(fmt::format("{:*<9r}|{:>10}", roman::numeral{14}, roman::numeral{1994}) == "xiv******|   MCMXCIV",
            "fmt, checked at compile time");
     char buffer[256];
@@ -166,8 +166,8 @@ int main()
     expect(std::string_view(buffer, end) == std::string(123, 'M') + "CDLVI", "fmt::format_to");
 #endif
 #ifdef ROMTOL_HAS_STD_FORMAT
-    check_formatter<std::format_error>("std::format", [](const char *spec, roman::numeral n) {
-        return std::vformat(spec, std::make_format_args(n));
+    check_formatter<std::format_error>("std::format", [](const char *format_string, roman::numeral n) {
+        return std::vformat(format_string, std::make_format_args(n));
     });
     expect(std::format("{:*<9r}|{:>10}", roman::numeral{14}, roman::numeral{1994}) == "xiv******|   MCMXCIV",
            "std::format, checked at compile time");

@@ -1,23 +1,23 @@
 // roman::numeral for {fmt}: fmt::format("{}", roman::numeral{1994}) is
-// "MCMXCIV". The format spec is that of a string, [[fill]align][width],
+// "MCMXCIV". The format options are those of a string, [[fill]align][width],
 // then R (capitals, the default) or r: "{:>10}", "{:*<9r}". Anything else is
 // a format error, at compile time where {fmt} checks format strings then;
 // so is a value below 1, which has no numeral, when it is formatted.
 #ifndef ROMTOL_FMT_HPP
 #define ROMTOL_FMT_HPP
 
-#include <romtol/detail/format_spec.hpp>
+#include <romtol/detail/numeral_format.hpp>
 #include <romtol/roman.hpp>
 
 #include <fmt/format.h>
 
 template <>
 struct fmt::formatter<roman::numeral> {
-    roman::detail::numeral_spec spec;
+    roman::detail::numeral_format options;
 
     constexpr auto parse(fmt::format_parse_context &ctx) -> decltype(ctx.begin())
     {
-        const auto r = roman::detail::parse_numeral_spec(ctx.begin(), ctx.end(), spec);
+        const auto r = roman::detail::parse_numeral_format(ctx.begin(), ctx.end(), options);
         if (r.error != nullptr)
             ctx.on_error(r.error);
         return r.end;
@@ -28,7 +28,7 @@ struct fmt::formatter<roman::numeral> {
     {
         if (n.value() == 0)
             FMT_THROW(fmt::format_error("no Roman numeral below 1"));
-        return roman::detail::write_numeral_spec(ctx.out(), n.value(), spec);
+        return roman::detail::write_formatted_numeral(ctx.out(), n.value(), options);
     }
 };
 

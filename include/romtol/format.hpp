@@ -1,13 +1,13 @@
 // roman::numeral for std::format, where the standard library has it:
-// std::format("{}", roman::numeral{1994}) is "MCMXCIV". The format spec is
-// that of a string, [[fill]align][width], then R (capitals, the default) or
+// std::format("{}", roman::numeral{1994}) is "MCMXCIV". The format options are
+// those of a string, [[fill]align][width], then R (capitals, the default) or
 // r: "{:>10}", "{:*<9r}". Anything else is a format error at compile time;
 // a value below 1, which has no numeral, throws std::format_error when it is
 // formatted.
 #ifndef ROMTOL_FORMAT_HPP
 #define ROMTOL_FORMAT_HPP
 
-#include <romtol/detail/format_spec.hpp>
+#include <romtol/detail/numeral_format.hpp>
 #include <romtol/roman.hpp>
 
 #if __has_include(<format>)
@@ -38,11 +38,11 @@ namespace roman::detail {
 
 template <>
 struct std::formatter<roman::numeral> {
-    roman::detail::numeral_spec spec;
+    roman::detail::numeral_format options;
 
     constexpr auto parse(std::format_parse_context &ctx)
     {
-        const auto r = roman::detail::parse_numeral_spec(ctx.begin(), ctx.end(), spec);
+        const auto r = roman::detail::parse_numeral_format(ctx.begin(), ctx.end(), options);
         if (r.error != nullptr)
             roman::detail::throw_format_error(r.error);
         return r.end;
@@ -53,7 +53,7 @@ struct std::formatter<roman::numeral> {
     {
         if (n.value() == 0)
             roman::detail::throw_format_error("no Roman numeral below 1");
-        return roman::detail::write_numeral_spec(ctx.out(), n.value(), spec);
+        return roman::detail::write_formatted_numeral(ctx.out(), n.value(), options);
     }
 };
 #endif

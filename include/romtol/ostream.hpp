@@ -6,7 +6,7 @@
 #ifndef ROMTOL_OSTREAM_HPP
 #define ROMTOL_OSTREAM_HPP
 
-#include <romtol/detail/format_spec.hpp>
+#include <romtol/detail/numeral_format.hpp>
 #include <romtol/roman.hpp>
 
 #include <cstddef>
@@ -24,13 +24,13 @@ inline std::ostream &operator<<(std::ostream &os, numeral n)
     const std::ostream::sentry ok(os);
     if (!ok)
         return os;
-    detail::numeral_spec spec;
-    spec.fill[0] = os.fill();
-    spec.align = (os.flags() & std::ios_base::adjustfield) == std::ios_base::left ? '<' : '>';
-    spec.width = os.width() > 0 ? static_cast<std::size_t>(os.width()) : 0;
+    detail::numeral_format options;
+    options.fill[0] = os.fill();
+    options.align = (os.flags() & std::ios_base::adjustfield) == std::ios_base::left ? '<' : '>';
+    options.width = os.width() > 0 ? static_cast<std::size_t>(os.width()) : 0;
     os.width(0);
     const std::ostreambuf_iterator<char> end =
-        detail::write_numeral_spec(std::ostreambuf_iterator<char>(os), n.value(), spec);
+        detail::write_formatted_numeral(std::ostreambuf_iterator<char>(os), n.value(), options);
     if (end.failed())
         os.setstate(std::ios_base::badbit);
     return os;
