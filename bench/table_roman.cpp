@@ -3,41 +3,16 @@
 // numeral, looked up in a table of the numerals of 0 to 3999, and any other
 // line the sum of its letters' values, less each one before a greater one.
 // It checks nothing: it is meant for what tests/make_values.py writes.
+#include "common/io.hpp"
+
 #include <romtol/roman.hpp>
 
 #include <unistd.h>
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-
-namespace {
-
-char output[1 << 16];
-std::size_t output_size = 0;
-
-void flush()
-{
-    for (std::size_t done = 0; done < output_size;) {
-        const ssize_t written = write(STDOUT_FILENO, output + done, output_size - done);
-        if (written <= 0)
-            _exit(1);
-        done += static_cast<std::size_t>(written);
-    }
-    output_size = 0;
-}
-
-void put(const char *data, std::size_t size)
-{
-    if (sizeof output - output_size < size)
-        flush();
-    std::memcpy(output + output_size, data, size);
-    output_size += size;
-}
-
-} // namespace
 
 int main()
 {
@@ -49,18 +24,15 @@ int main()
         *end++ = '\n';
         numerals[static_cast<std::size_t>(n)].assign(text, end);
     }
-    std::array<int, 256> letter_value{};
-    for (const char *p = "I1V5X10L50C100D500M1000"; *p != '\0';) {
-        const auto letter = static_cast<unsigned char>(*p++);
-        letter_value[letter] = std::atoi(p);
-        while (*p >= '0' && *p <= '9')
-            ++p;
-    }
+    const auto letter_value = [](char c) { return roman::detail::roman_digit_value(c); };
 
+    static char storage[1 << 16];
+    output_buffer out{fd_sink(STDOUT_FILENO), storage, sizeof storage};
+    const byte_source in = fd_source(STDIN_FILENO);
     static char input[1 << 16];
     std::size_t held = 0;
     for (;;) {
-        const ssize_t got = read(STDIN_FILENO, input + held, sizeof input - held);
+        const ssize_t got = read_some(in, input + held, sizeof input - held);
         if (got < 0)
             return 1;
         const char *p = input;
@@ -72,24 +44,23 @@ int main()
                 for (const char *q = p; q != line_feed; ++q)
                     n = n * 10 + static_cast<unsigned>(*q - '0');
                 const std::string &numeral = numerals[n % 4000];
-                put(numeral.data(), numeral.size());
+                put(out, numeral.data(), numeral.size());
                 continue;
             }
             int value = 0;
             for (const char *q = p; q != line_feed; ++q) {
-                const int digit = letter_value[static_cast<unsigned char>(*q)];
-                value += q + 1 != line_feed && digit < letter_value[static_cast<unsigned char>(q[1])] ? -digit : digit;
+                const int digit = letter_value(*q);
+                value += q + 1 != line_feed && digit < letter_value(q[1]) ? -digit : digit;
             }
             char text[16];
             char *text_end = std::to_chars(text, text + sizeof text, value).ptr;
             *text_end++ = '\n';
-            put(text, static_cast<std::size_t>(text_end - text));
+            put(out, text, static_cast<std::size_t>(text_end - text));
         }
         held = static_cast<std::size_t>(end - p);
         std::memmove(input, p, held);
         if (got == 0)
             break;
     }
-    flush();
-    return 0;
+    return flush(out) ? 0 : 1;
 }
