@@ -222,8 +222,9 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
     char *const blocks[2] = {output, output + output_size + output_slack};
 
     std::size_t held = 0; // bytes of a chunk that is not whole yet, at input[0]
-    output_buffer buffer{out, output, output_size};
-    write_behind writer{out};
+    // Anywhere but into a regular file, every block is written before the
+    // loop goes on, and the one block is all there is.
+    write_behind writer{out, nullptr, !behind};
     char *block = blocks[0];
     char *reports = block;
     const char *reports_full = block + output_size - max_report;
@@ -231,25 +232,20 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
     // over to be written while the next block fills.
     const auto write_reports = [&] {
         const auto size = static_cast<std::size_t>(reports - block);
-        if (!behind) {
-            buffer.size = size;
-            reports = block;
-            return ::flush(buffer);
+        const bool handed = hand_over(writer, block, size);
+        if (behind) {
+            block = block == blocks[0] ? blocks[1] : blocks[0];
+            reports_full = block + output_size - max_report;
         }
-        const bool handed = size == 0 || hand_over(writer, block, size);
-        block = block == blocks[0] ? blocks[1] : blocks[0];
         reports = block;
-        reports_full = block + output_size - max_report;
         return handed;
     };
     // Every return goes through here: the reports held are written, and the
     // writes in the background end.
     const auto finish = [&](stream_failure failure) {
         const int error = errno;
-        bool written = write_reports();
-        if (behind)
-            written = finish_writes(writer) && written;
-        if (!written)
+        const bool handed = write_reports();
+        if (!finish_writes(writer) || !handed)
             return stream_failure::write;
         errno = error;
         return failure;

@@ -149,6 +149,8 @@ const bool write_behind_supported = true;
 
 bool hand_over(write_behind &w, const char *data, std::size_t size)
 {
+    if (size == 0)
+        return succeeded(w);
     if (w.error == 0 && w.state == nullptr && !w.unthreaded)
         w.unthreaded = !start(w);
     write_behind_state *const s = w.state;
@@ -184,7 +186,7 @@ const bool write_behind_supported = false;
 
 bool hand_over(write_behind &w, const char *data, std::size_t size)
 {
-    return write_here(w, data, size);
+    return size == 0 ? succeeded(w) : write_here(w, data, size);
 }
 
 bool finish_writes(write_behind &w)

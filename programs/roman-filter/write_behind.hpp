@@ -14,7 +14,7 @@ struct write_behind_state;
 struct write_behind {
     byte_sink sink;
     write_behind_state *state = nullptr; // the thread, once one is started
-    bool unthreaded = false;             // no thread could be started
+    bool unthreaded = false;             // every block written by the caller
     int error = 0;                       // the errno of the first failed write
 };
 
@@ -23,8 +23,9 @@ extern const bool write_behind_supported;
 
 // Hands size bytes at data over to be written, after the block handed over
 // before them is written: data must stay as it is until the next call.
-// Starts the thread at the first call; where one cannot be started (or
-// this build has no threads), writes every block itself before it returns. False once a write has failed, with
+// Starts the thread at the first call; unthreaded, where one cannot be
+// started, or where this build has no threads, writes every block itself
+// before it returns. Nothing is done for no bytes. False once a write has failed, with
 // errno set to that failure; from then on nothing more is written.
 bool hand_over(write_behind &w, const char *data, std::size_t size);
 
