@@ -40,5 +40,8 @@ done <<'SETTINGS'
 4096 4096 input=64 output=4096 eintr regular to-file
 65536 1000000 input=131072 output=262144 to-file
 65536 1000000 input=131072 output=262144 regular to-file
+100 1000000 input=100 output=84 regular to-file position=83
+4096 7 input=200 output=1000 to-file position=999
+65536 1000000 input=131072 output=262144 regular to-file position=131071
 SETTINGS
 exit $failed

@@ -13,6 +13,9 @@
 //                  before each read, as for a pipe)
 //   to-file        writes go as into a regular file: roman-filter's loop
 //                  writes in a thread of its own
+//   position=N     the output starts N bytes into the file, as into one
+//                  opened there or appended to
+//   log-writes     the size of each write, a line each, on standard error
 // Refills and flushes then fall inside chunks and lines, and between any two
 // results. Status 1 with "read: ..." or "write: ..." for a failure.
 #include "roman-filter/filter_lines.hpp"
@@ -38,6 +41,7 @@ struct faults {
     std::size_t read_so_far = 0;
     std::size_t stall_after = static_cast<std::size_t>(-1);
     std::size_t written = 0;
+    bool log_writes = false;
     std::atomic<unsigned> calls = 0; // reads and writes may run side by side
 };
 
@@ -82,13 +86,15 @@ ssize_t write_some_bytes(void *context, const char *data, std::size_t size)
     const ssize_t put = ::write(STDOUT_FILENO, data, allowed(size, f.max_write, f.written, f.stall_after));
     if (put > 0)
         f.written += static_cast<std::size_t>(put);
+    if (f.log_writes)
+        std::fprintf(stderr, "%zd\n", put);
     return put;
 }
 
 int usage()
 {
     std::fputs("usage: fault_driver filter|roman MAX_READ MAX_WRITE [eintr] [input=N] [output=N] "
-               "[eio-after=N] [stall-after=N] [regular] [to-file]\n",
+               "[eio-after=N] [stall-after=N] [regular] [to-file] [position=N] [log-writes]\n",
                stderr);
     return 2;
 }
@@ -106,6 +112,7 @@ int main(int argc, char **argv)
     buffer_sizes sizes;
     bool may_wait = true;
     bool to_file = false;
+    off_t position = 0;
     for (int i = 4; i < argc; ++i) {
         const std::string_view option = argv[i];
         const auto number = [&option] {
@@ -125,11 +132,15 @@ int main(int argc, char **argv)
             may_wait = false;
         else if (option == "to-file")
             to_file = true;
+        else if (option.starts_with("position="))
+            position = static_cast<off_t>(number());
+        else if (option == "log-writes")
+            f.log_writes = true;
         else
             return usage();
     }
     const byte_source in{read_some_bytes, &f, may_wait};
-    const byte_sink out{write_some_bytes, &f, to_file};
+    const byte_sink out{write_some_bytes, &f, to_file, position};
     if (loop == "filter") {
         const stream_failure failure = filter_lines(in, out, sizes);
         if (failure != stream_failure::none) {

@@ -1,5 +1,6 @@
 #include "io.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifndef _WIN32
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
 #endif
 
@@ -52,6 +52,19 @@ bool is_regular_file(int fd)
     return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// Where the next write to a regular file lands: at its end where it is open
+// for appending, else at the descriptor's offset.
+off_t write_position(int fd, const struct stat &status)
+{
+#ifndef _WIN32
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0 && (flags & O_APPEND) != 0)
+        return status.st_size;
+#endif
+    const off_t offset = lseek(fd, 0, SEEK_CUR);
+    return offset < 0 ? 0 : offset;
+}
+
 } // namespace
 
 bool read_may_wait(int fd)
@@ -86,7 +99,13 @@ byte_sink fd_sink(int fd)
                 return written;
         }
     };
-    return {write_fd, as_context(fd), is_regular_file(fd)};
+    byte_sink sink{write_fd, as_context(fd)};
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        sink.regular_file = true;
+        sink.position = write_position(fd, status);
+    }
+    return sink;
 }
 
 bool input_is_output(int in, int out)

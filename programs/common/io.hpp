@@ -25,6 +25,7 @@ struct byte_sink {
     ssize_t (*write)(void *context, const char *data, std::size_t size);
     void *context;
     bool regular_file = false;
+    off_t position = 0; // in a regular file, where the next write lands
 };
 
 // read(2) and write(2) on a file descriptor. A read from anything but a

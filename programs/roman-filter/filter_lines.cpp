@@ -211,15 +211,18 @@ template <bool any_nul>
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
 {
     // Static, not on the stack: together they are some 400 KiB. Into a
-    // regular file, the output's room holds two blocks. The slack after each
-    // is read or written by the fixed-size copies only.
+    // regular file, the output's room holds two blocks. A block fills to its
+    // end and past it by less than a report, which goes on to the start of
+    // the next; the slack after that is read or written by the fixed-size
+    // copies only.
+    constexpr std::size_t block_overrun = max_report + output_slack;
     alignas(64) static char input[max_input_size + input_slack];
-    alignas(64) static char output[max_output_size + 2 * output_slack];
+    alignas(64) static char output[max_output_size + 2 * block_overrun];
     const bool behind = out.regular_file && write_behind_supported;
     const std::size_t input_size = std::clamp(sizes.input, min_input_size, max_input_size);
     const std::size_t output_size =
         std::clamp(sizes.output, min_output_size, behind ? file_block_size : max_output_size);
-    char *const blocks[2] = {output, output + output_size + output_slack};
+    char *const blocks[2] = {output, output + output_size + block_overrun};
 
     std::size_t held = 0; // bytes of a chunk that is not whole yet, at input[0]
     // Anywhere but into a regular file, every block is written before the
@@ -227,31 +230,40 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
     write_behind writer{out, nullptr, !behind};
     char *block = blocks[0];
     char *reports = block;
-    const char *reports_full = block + output_size - max_report;
-    // Writes out the reports made so far; into a regular file, hands them
-    // over to be written while the next block fills.
-    const auto write_reports = [&] {
-        const auto size = static_cast<std::size_t>(reports - block);
+    // Blocks end where the output reaches a multiple of output_size: into a
+    // file, writes that start and end there are copied into the page cache
+    // in whole large pages, a third faster than writes that straddle them.
+    std::size_t into_block = static_cast<std::size_t>(out.position % output_size);
+    const char *block_end = block + (output_size - into_block);
+    // Writes out the reports made so far, to the block's end at most unless
+    // all are wanted; into a regular file, hands them over to be written
+    // while the next block fills. What is past the block's end goes on to
+    // the start of the next, once that has been written.
+    const auto write_reports = [&](bool all) {
+        const char *const written_end = all ? reports : std::min<const char *>(reports, block_end);
+        const auto size = static_cast<std::size_t>(written_end - block);
         const bool handed = hand_over(writer, block, size);
-        if (behind) {
-            block = block == blocks[0] ? blocks[1] : blocks[0];
-            reports_full = block + output_size - max_report;
-        }
-        reports = block;
+        into_block = (into_block + size) % output_size;
+        char *const next = behind ? (block == blocks[0] ? blocks[1] : blocks[0]) : block;
+        const auto carried = static_cast<std::size_t>(reports - written_end);
+        std::memmove(next, written_end, carried);
+        block = next;
+        reports = next + carried;
+        block_end = block + (output_size - into_block);
         return handed;
     };
     // Every return goes through here: the reports held are written, and the
     // writes in the background end.
     const auto finish = [&](stream_failure failure) {
         const int error = errno;
-        const bool handed = write_reports();
+        const bool handed = write_reports(true);
         if (!finish_writes(writer) || !handed)
             return stream_failure::write;
         errno = error;
         return failure;
     };
     for (;;) {
-        if (in.may_wait && reports != block && !write_reports())
+        if (in.may_wait && reports != block && !write_reports(true))
             return finish(stream_failure::write);
         const ssize_t got = read_some(in, input + held, input_size - held);
         if (got < 0)
@@ -261,13 +273,15 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
         const char *const end = input + held + static_cast<std::size_t>(got);
         const bool any_nul = std::memchr(p, '\0', static_cast<std::size_t>(end - p)) != nullptr;
         for (;;) {
-            const progress done = any_nul ? report_chunks<true>(p, end, at_end, reports, reports_full)
-                                          : report_chunks<false>(p, end, at_end, reports, reports_full);
+            // Full once the reports reach the block's end.
+            const char *const full = block_end - 1;
+            const progress done = any_nul ? report_chunks<true>(p, end, at_end, reports, full)
+                                          : report_chunks<false>(p, end, at_end, reports, full);
             p = done.input;
             reports = done.reports;
             if (!done.full)
                 break;
-            if (!write_reports())
+            if (!write_reports(false))
                 return finish(stream_failure::write);
         }
         held = static_cast<std::size_t>(end - p);
