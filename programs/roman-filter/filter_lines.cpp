@@ -1,5 +1,5 @@
 #include "filter_lines.hpp"
-#include "write_behind.hpp"
+#include "background_io.hpp"
 
 #include <romtol/detail/scan_padded.hpp>
 
@@ -210,24 +210,32 @@ template <bool any_nul>
 
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
 {
-    // Static, not on the stack: together they are some 400 KiB. Into a
-    // regular file, the output's room holds two blocks. A block fills to its
-    // end and past it by less than a report, which goes on to the start of
-    // the next; the slack after that is read or written by the fixed-size
-    // copies only.
+    // Static, not on the stack: together they are some 400 KiB. The input's
+    // room holds two areas, where reads go in turn: the next is read in the
+    // background while the loop reports this one, from a regular file into
+    // a regular file; else the two are one. The bytes of a chunk that is not
+    // whole yet go on to just before the next area. The output's room holds
+    // two blocks into a regular file, one written in the background while the
+    // other fills; else one. A block fills to its end and past it by less
+    // than a report, which goes on to the start of the next. The slack after
+    // an area or a block is read or written by the fixed-size copies only.
+    constexpr std::size_t area_room = max_line + input_slack;
     constexpr std::size_t block_overrun = max_report + output_slack;
-    alignas(64) static char input[max_input_size + input_slack];
+    alignas(64) static char input[max_input_size + 2 * area_room];
     alignas(64) static char output[max_output_size + 2 * block_overrun];
-    const bool behind = out.regular_file && write_behind_supported;
-    const std::size_t input_size = std::clamp(sizes.input, min_input_size, max_input_size);
+    const bool behind = out.regular_file && background_io_supported;
+    const bool reading_ahead = behind && !in.may_wait;
+    std::size_t read_size = std::clamp(sizes.input, min_input_size, max_input_size);
+    if (reading_ahead)
+        read_size = (read_size + 1) / 2;
+    char *const areas[2] = {input + max_line, reading_ahead ? input + max_line + read_size + area_room
+                                                            : input + max_line};
     const std::size_t output_size =
         std::clamp(sizes.output, min_output_size, behind ? file_block_size : max_output_size);
     char *const blocks[2] = {output, output + output_size + block_overrun};
 
-    std::size_t held = 0; // bytes of a chunk that is not whole yet, at input[0]
-    // Anywhere but into a regular file, every block is written before the
-    // loop goes on, and the one block is all there is.
-    write_behind writer{out, nullptr, !behind};
+    // Anywhere but into a regular file, the caller reads and writes all.
+    background_io io{in, out, nullptr, !behind};
     char *block = blocks[0];
     char *reports = block;
     // Blocks end where the output reaches a multiple of output_size: into a
@@ -242,7 +250,7 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
     const auto write_reports = [&](bool all) {
         const char *const written_end = all ? reports : std::min<const char *>(reports, block_end);
         const auto size = static_cast<std::size_t>(written_end - block);
-        const bool handed = hand_over(writer, block, size);
+        const bool handed = hand_over(io, block, size);
         into_block = (into_block + size) % output_size;
         char *const next = behind ? (block == blocks[0] ? blocks[1] : blocks[0]) : block;
         const auto carried = static_cast<std::size_t>(reports - written_end);
@@ -253,24 +261,30 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
         return handed;
     };
     // Every return goes through here: the reports held are written, and the
-    // writes in the background end.
+    // work in the background ends.
     const auto finish = [&](stream_failure failure) {
         const int error = errno;
         const bool handed = write_reports(true);
-        if (!finish_writes(writer) || !handed)
+        if (!finish_io(io) || !handed)
             return stream_failure::write;
         errno = error;
         return failure;
     };
+    unsigned area = 0;
+    std::size_t held = 0; // bytes of a chunk that is not whole yet, before areas[area]
+    start_read(io, areas[area], read_size);
     for (;;) {
         if (in.may_wait && reports != block && !write_reports(true))
             return finish(stream_failure::write);
-        const ssize_t got = read_some(in, input + held, input_size - held);
+        const ssize_t got = finish_read(io);
         if (got < 0)
             return finish(stream_failure::read);
         const bool at_end = got == 0;
-        const char *p = input;
-        const char *const end = input + held + static_cast<std::size_t>(got);
+        const char *p = areas[area] - held;
+        const char *const end = areas[area] + got;
+        area ^= reading_ahead ? 1 : 0;
+        if (!at_end)
+            start_read(io, areas[area], read_size);
         const bool any_nul = std::memchr(p, '\0', static_cast<std::size_t>(end - p)) != nullptr;
         for (;;) {
             // Full once the reports reach the block's end.
@@ -284,9 +298,9 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
             if (!write_reports(false))
                 return finish(stream_failure::write);
         }
-        held = static_cast<std::size_t>(end - p);
-        std::memmove(input, p, held);
         if (at_end)
             return finish(stream_failure::none);
+        held = static_cast<std::size_t>(end - p);
+        std::memmove(areas[area] - held, p, held);
     }
 }
