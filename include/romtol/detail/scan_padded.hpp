@@ -68,6 +68,16 @@ template <unsigned r>
         hi = _mm_or_si128(hi, _mm_and_si128(is, _mm_set1_epi8(static_cast<char>(hi_values[r]))));
 }
 
+// From padded_width - n on, n bytes of all ones and then zeros: the
+// positions of a run of n. A load from here takes fewer steps than
+// spreading n over a register and comparing.
+inline constexpr std::array<unsigned char, 2 * padded_width> run_masks = [] {
+    std::array<unsigned char, 2 * padded_width> masks{};
+    for (std::size_t i = 0; i < padded_width; ++i)
+        masks[i] = 0xff;
+    return masks;
+}();
+
 // The sum of the 16 signed bytes of v.
 inline int sum_signed_bytes(__m128i v)
 {
@@ -107,8 +117,8 @@ template <class T>
                               (0xffffffffu << limit);
     const unsigned run = trailing_zeros(no_digit);
     // Only the run counts; each digit is negative before a greater one.
-    const __m128i in_run = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(run)),
-                                          _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    const __m128i in_run =
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(run_masks.data() + padded_width - run));
     order = _mm_and_si128(order, in_run);
     const __m128i negative = _mm_cmpgt_epi8(_mm_srli_si128(order, 1), order);
     lo = _mm_sub_epi8(_mm_xor_si128(_mm_and_si128(lo, in_run), negative), negative);
