@@ -61,7 +61,8 @@ std::string expected_output(const char *data, std::size_t size, bool whole_only 
 // call in sixteen is interrupted; reads fail for good once read_failure bytes
 // are read, writes once write_failure bytes are written. Reads and writes
 // draw from generators of their own: written as into a regular file, the
-// writes run in a thread of their own.
+// writes run in a thread of their own, and so do the reads where they do
+// not wait.
 struct pieces {
     const char *data;
     std::size_t size;
