@@ -239,8 +239,8 @@ stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
     char *block = blocks[0];
     char *reports = block;
     // Blocks end where the output reaches a multiple of output_size: into a
-    // file, writes that start and end there are copied into the page cache
-    // in whole large pages, a third faster than writes that straddle them.
+    // file, writes that start and end there went into the page cache a
+    // third faster than writes that straddle them (Linux 6.18, ext4).
     std::size_t into_block = static_cast<std::size_t>(out.position % output_size);
     const char *block_end = block + (output_size - into_block);
     // Writes out the reports made so far, to the block's end at most unless
