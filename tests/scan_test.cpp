@@ -14,6 +14,17 @@
 
 namespace {
 
+// Built with -mssse3 too, where the fast path sorts the letters with byte
+// shuffles: that build runs only on a processor that has them.
+bool processor_runs_this_build()
+{
+#ifdef __SSSE3__
+    return __builtin_cpu_supports("ssse3");
+#else
+    return true;
+#endif
+}
+
 // Reads text through both, with bytes after the range that would change the
 // value if the fast path read them: M, the greatest digit.
 void expect_same(const std::string &text)
@@ -33,6 +44,8 @@ void expect_same(const std::string &text)
 // are none (NUL, a blank, a letter, a byte above 127).
 TEST(scan_padded, agrees_with_the_plain_loop_on_every_short_string)
 {
+    if (!processor_runs_this_build())
+        GTEST_SKIP() << "no SSSE3";
     constexpr char alphabet[] = {'I', 'V', 'X', 'L', 'C', 'D', 'M', 'i', 'm', '\0', ' ', 'Z', '\x80'};
     for_each_string(std::string_view(alphabet, sizeof alphabet), 0, 5, expect_same);
 }
@@ -41,6 +54,8 @@ TEST(scan_padded, agrees_with_the_plain_loop_on_every_short_string)
 // carries on: the last of them may turn negative.
 TEST(scan_padded, agrees_with_the_plain_loop_on_long_runs)
 {
+    if (!processor_runs_this_build())
+        GTEST_SKIP() << "no SSSE3";
     std::mt19937 random(2026);
     const std::string digits = "IVXLCDMivxlcdm";
     for (int round = 0; round < 200000; ++round) {

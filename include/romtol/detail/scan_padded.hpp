@@ -1,7 +1,8 @@
 // The scanner's fast path for padded buffers, for callers that own their
 // buffers (roman-filter's loop). Not part of <romtol/roman.hpp>: this header
 // alone includes the SSE2 intrinsics and defines ROMTOL_VECTOR_SCAN where it
-// uses them (define ROMTOL_NO_VECTOR_SCAN to take the plain path).
+// uses them (define ROMTOL_NO_VECTOR_SCAN to take the plain path). Built
+// for SSSE3, it sorts the letters with byte shuffles.
 #ifndef ROMTOL_DETAIL_SCAN_PADDED_HPP
 #define ROMTOL_DETAIL_SCAN_PADDED_HPP
 
@@ -17,6 +18,9 @@
 #if defined(__SSE2__) && !defined(ROMTOL_NO_VECTOR_SCAN)
 #include <emmintrin.h>
 #define ROMTOL_VECTOR_SCAN 1
+#ifdef __SSSE3__
+#include <tmmintrin.h>
+#endif
 #endif
 
 namespace roman::detail {
@@ -56,6 +60,40 @@ inline constexpr std::array<unsigned char, 8> hi_values = split_values(true);
 static_assert(lo_values[4] == 50 && hi_values[5] == 1 && hi_values[7] == 10);
 static_assert(lo_values[1] != 0 && lo_values[4] != 0 && lo_values[5] == 0 && hi_values[4] == 0);
 
+#ifdef __SSSE3__
+// The seven letters differ in their low four bits: indexed by those, a
+// letter (lower case) or 0, which no byte with the case bit set matches, and
+// its value in lo or hi as split_values() has it.
+struct letters_by_low_bits {
+    std::array<unsigned char, 16> letter{}, lo{}, hi{};
+};
+
+consteval letters_by_low_bits sort_by_low_bits()
+{
+    letters_by_low_bits t;
+    for (unsigned rank = 1; rank <= 7; ++rank) {
+        const auto letter = static_cast<unsigned char>(digits.letter[rank]);
+        const unsigned low_bits = letter & 0x0fu;
+        t.letter[low_bits] = letter;
+        t.lo[low_bits] = lo_values[rank];
+        t.hi[low_bits] = hi_values[rank];
+    }
+    return t;
+}
+inline constexpr letters_by_low_bits by_low_bits = sort_by_low_bits();
+static_assert([] {
+    unsigned letters = 0;
+    for (const unsigned char letter : by_low_bits.letter)
+        letters += letter != 0;
+    return letters == 7;
+}(), "two letters share their low four bits");
+
+[[gnu::always_inline]] inline __m128i load_16(const std::array<unsigned char, 16> &bytes)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes.data()));
+}
+#endif
+
 // Adds the value of the letter of rank r where lower holds it: to lo for
 // I V X L, to hi for C D M.
 template <unsigned r>
@@ -79,7 +117,7 @@ inline constexpr std::array<unsigned char, 2 * padded_width> run_masks = [] {
 }();
 
 // The sum of the 16 signed bytes of v.
-inline int sum_signed_bytes(__m128i v)
+[[gnu::always_inline]] inline int sum_signed_bytes(__m128i v)
 {
     const __m128i sums = _mm_sad_epu8(_mm_xor_si128(v, _mm_set1_epi8(-128)), _mm_setzero_si128());
     return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4) - 16 * 128;
@@ -104,9 +142,16 @@ template <class T>
     // A step for each of the seven letters, expanded here whatever the
     // compiler and the optimisation level: as a loop it is left rolled at
     // -O2 and by clang, and looks its tables up at run time.
+#ifdef __SSSE3__
+    const __m128i low_bits = _mm_and_si128(lower, _mm_set1_epi8(0x0f));
+    const __m128i is_letter = _mm_cmpeq_epi8(lower, _mm_shuffle_epi8(load_16(by_low_bits.letter), low_bits));
+    lo = _mm_and_si128(is_letter, _mm_shuffle_epi8(load_16(by_low_bits.lo), low_bits));
+    hi = _mm_and_si128(is_letter, _mm_shuffle_epi8(load_16(by_low_bits.hi), low_bits));
+#else
     [&]<unsigned... r>(std::integer_sequence<unsigned, r...>) {
         (add_letter<r + 1>(lower, lo, hi), ...);
     }(std::make_integer_sequence<unsigned, 7>());
+#endif
     // A byte that orders the digits as their values do: lo, or 50 + hi.
     const __m128i is_hundreds = _mm_cmpgt_epi8(hi, _mm_setzero_si128());
     __m128i order = _mm_or_si128(lo, _mm_and_si128(is_hundreds, _mm_add_epi8(hi, _mm_set1_epi8(50))));
