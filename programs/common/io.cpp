@@ -56,7 +56,9 @@ bool is_regular_file(int fd)
 // for appending, else at the descriptor's offset.
 off_t write_position(int fd, const struct stat &status)
 {
-#ifndef _WIN32
+#ifdef _WIN32
+    static_cast<void>(status); // no F_GETFL there: the offset is all to go by
+#else
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0 && (flags & O_APPEND) != 0)
         return status.st_size;
