@@ -29,9 +29,9 @@ struct byte_sink {
 };
 
 // read(2) and write(2) on a file descriptor. A read from anything but a
-// regular file may wait; a sink knows whether it writes to one. On a descriptor left non-blocking, a call that
-// would block (EAGAIN) waits with poll() until the descriptor is ready, and
-// is made again.
+// regular file may wait; a sink knows whether it writes to one, and where.
+// On a descriptor left non-blocking, a call that would block (EAGAIN) waits
+// with poll() until the descriptor is ready, and is made again.
 byte_source fd_source(int fd);
 ssize_t read_fd(int fd, char *buffer, std::size_t size);
 byte_sink fd_sink(int fd);

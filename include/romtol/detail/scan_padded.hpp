@@ -138,16 +138,18 @@ template <class T>
 #ifdef ROMTOL_VECTOR_SCAN
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
     const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8('a' - 'A')); // only a letter's case
-    __m128i lo = _mm_setzero_si128(), hi = lo;
+#ifdef __SSSE3__
+    // Each byte's letter and values looked up by its low four bits; a byte
+    // that is not the letter with those bits counts nothing.
+    const __m128i low_bits = _mm_and_si128(lower, _mm_set1_epi8(0x0f));
+    const __m128i is_letter = _mm_cmpeq_epi8(lower, _mm_shuffle_epi8(load_16(by_low_bits.letter), low_bits));
+    __m128i lo = _mm_and_si128(is_letter, _mm_shuffle_epi8(load_16(by_low_bits.lo), low_bits));
+    __m128i hi = _mm_and_si128(is_letter, _mm_shuffle_epi8(load_16(by_low_bits.hi), low_bits));
+#else
     // A step for each of the seven letters, expanded here whatever the
     // compiler and the optimisation level: as a loop it is left rolled at
     // -O2 and by clang, and looks its tables up at run time.
-#ifdef __SSSE3__
-    const __m128i low_bits = _mm_and_si128(lower, _mm_set1_epi8(0x0f));
-    const __m128i is_letter = _mm_cmpeq_epi8(lower, _mm_shuffle_epi8(load_16(by_low_bits.letter), low_bits));
-    lo = _mm_and_si128(is_letter, _mm_shuffle_epi8(load_16(by_low_bits.lo), low_bits));
-    hi = _mm_and_si128(is_letter, _mm_shuffle_epi8(load_16(by_low_bits.hi), low_bits));
-#else
+    __m128i lo = _mm_setzero_si128(), hi = lo;
     [&]<unsigned... r>(std::integer_sequence<unsigned, r...>) {
         (add_letter<r + 1>(lower, lo, hi), ...);
     }(std::make_integer_sequence<unsigned, 7>());
