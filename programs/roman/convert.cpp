@@ -12,7 +12,7 @@ namespace {
 // Appends what write(first, last) writes in [first, last), at most most
 // bytes, and the terminator: in place, in out's storage.
 template <class Write>
-void put_result(output_buffer &out, std::size_t most, char terminator, Write write)
+[[gnu::always_inline]] inline void put_result(output_buffer &out, std::size_t most, char terminator, Write write)
 {
     char *const first = room_for(out, most + 1);
     char *const end = write(first, first + most);
@@ -152,15 +152,27 @@ constexpr std::size_t max_word = roman::max_length_to_3999 + max_value / 1000;
 constexpr std::size_t max_numeral = max_word;
 constexpr std::size_t max_decimal = 7;
 
-// The results of a value, 1 to max_value.
-void put_numeral(long long number, const settings &how, output_buffer &out)
+// The results of a value, 1 to max_value. Numerals in Number Forms or in a
+// concise form are written out of line, so that their code does not weigh
+// on every plain one. The writers of the plain results, as the quick path
+// through convert(), are in line in the loop over the lines: their calls
+// cost as much as their work.
+[[gnu::noinline]] void put_spelled_numeral(long long number, const settings &how, output_buffer &out)
 {
     const roman::spelling spelling{how.letters, how.letters_from, how.concise};
     put_result(out, max_numeral, how.terminator,
                [&](char *first, char *last) { return roman::to_chars(first, last, number, spelling).ptr; });
 }
 
-void put_decimal(long long number, const settings &how, output_buffer &out)
+[[gnu::always_inline]] inline void put_numeral(long long number, const settings &how, output_buffer &out)
+{
+    if (how.letters_from != roman::script::ascii || how.concise != 0)
+        return put_spelled_numeral(number, how, out);
+    put_result(out, max_numeral, how.terminator,
+               [&](char *first, char *last) { return roman::to_chars(first, last, number, how.letters).ptr; });
+}
+
+[[gnu::always_inline]] inline void put_decimal(long long number, const settings &how, output_buffer &out)
 {
     put_result(out, max_decimal, how.terminator,
                [&](char *first, char *last) { return std::to_chars(first, last, number).ptr; });
@@ -203,31 +215,58 @@ void put_word(const char *word, std::size_t size, const settings &how, output_bu
     put(out, word, size);
 }
 
-} // namespace
-
-bool convert(std::string_view item, unsigned long long line, const settings &how, output_buffer &out)
+// The value of a number of digits alone, short enough for max_value; 0 for
+// anything else.
+long long short_decimal(std::string_view value)
 {
-    const std::string_view value = line > 0 ? trim(item) : item;
+    if (value.size() > max_decimal)
+        return 0;
+    long long number = 0;
+    for (const char c : value) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+        if (digit > 9)
+            return 0;
+        number = number * 10 + digit;
+    }
+    return number;
+}
+
+// What nearly every value is, converted in one pass: a number of digits
+// alone, or a numeral of ASCII letters alone, from 1 to max_value. False,
+// with nothing written, for anything else, which the long way takes to the
+// same results. Kept apart from the long way, whose frame and checks every
+// value would otherwise pay for.
+[[gnu::always_inline]] inline bool converted_at_once(std::string_view value, const settings &how,
+                                                     output_buffer &out)
+{
+    if (value.empty())
+        return false;
+    if (is_digit(value.front())) {
+        const long long number = short_decimal(value);
+        if (number < 1 || number > max_value)
+            return false;
+        put_numeral(number, how, out);
+        return true;
+    }
+    if (!is_numeral_letter(value.front()))
+        return false;
+    long long number = 0;
+    const char *const last = value.data() + value.size();
+    const auto r = roman::from_chars(value.data(), last, number, how.reading);
+    if (r.ptr != last || r.ec != std::errc{} || number < 1 || number > max_value)
+        return false;
+    put_decimal(number, how, out);
+    return true;
+}
+
+// Every other value, and every value that cannot be converted.
+[[gnu::noinline]] bool convert_the_long_way(std::string_view item, unsigned long long line, std::string_view value,
+                                            const settings &how, output_buffer &out)
+{
     const char *first = value.data();
     const char *last = first + value.size();
     if (value.empty())
         return invalid(item, line, value, line > 0 ? "empty line" : "not a number or a Roman numeral", how, out);
-    // What nearly every value is, taken in one pass: a number of digits
-    // alone, or a numeral of ASCII letters alone, that converts. Anything
-    // else goes the long way below, which the same values take to the same
-    // results.
-    if (const bool digit = is_digit(*first); digit || is_numeral_letter(*first)) {
-        long long number = 0;
-        const auto r =
-            digit ? std::from_chars(first, last, number) : roman::from_chars(first, last, number, how.reading);
-        if (r.ptr == last && r.ec == std::errc{} && number >= 1 && number <= max_value) {
-            if (digit)
-                put_numeral(number, how, out);
-            else
-                put_decimal(number, how, out);
-            return true;
-        }
-    }
     if (is_decimal(value)) {
         unsigned long long number = 0;
         const auto r = std::from_chars(first + (value.front() == '+'), last, number);
@@ -265,6 +304,21 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
     return true;
 }
 
+// What convert() does, in line in the loop over the lines.
+[[gnu::always_inline]] inline bool convert_item(std::string_view item, unsigned long long line, const settings &how,
+                                                output_buffer &out)
+{
+    const std::string_view value = line > 0 ? trim(item) : item;
+    return converted_at_once(value, how, out) || convert_the_long_way(item, line, value, how, out);
+}
+
+} // namespace
+
+bool convert(std::string_view item, unsigned long long line, const settings &how, output_buffer &out)
+{
+    return convert_item(item, line, how, out);
+}
+
 // Reads in large blocks; before a read that may wait (in is no regular
 // file), writes out what it has, so that each result reaches a pipe or
 // terminal as soon as its line is in. A line longer than the input buffer is
@@ -297,7 +351,7 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
             if (skipping) {
                 if (echo)
                     put(out, in + start, stop - start + 1);
-            } else if (!convert(std::string_view(in + start, stop - start), ++line, how, out)) {
+            } else if (!convert_item(std::string_view(in + start, stop - start), ++line, how, out)) {
                 result.all_converted = false;
                 result.aborted = !echo;
             }
