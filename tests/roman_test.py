@@ -28,6 +28,13 @@ CASES = [
     (["1994", "--lower"], None, "mcmxciv\n", "", 0),             # an option after a value
     (["14", "-l", "IX"], None, "xiv\n9\n", "", 0),
     (["+7", "007", "+007"], None, "VII\nVII\nVII\n", "", 0),
+    # Seven digits at most are read in one pass; longer ones go the long way,
+    # and none wraps around (2**64 + 12 is not 12).
+    (["0000012", "00000012", "01000000", "9999999", "18446744073709551628"], None,
+     "XII\nXII\n" + "M" * 1000 + "\n9999999\n18446744073709551628\n",
+     "roman: '9999999': too large (at most 1000000)\n"
+     "roman: '18446744073709551628': too large (at most 1000000)\n", 1),
+    ([], "0000000\n", "0000000\n", "roman: line 1: '0000000': no Roman numeral below 1\n", 1),
     (["4000"], None, "MMMM\n", "", 0),
     (["MMMM"], None, "4000\n", "", 0),
     (["1000000"], None, "M" * 1000 + "\n", "", 0),             # the limit
