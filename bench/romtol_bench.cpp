@@ -115,7 +115,11 @@ struct std_writer {
 template <class Writer>
 void bm_to_chars_random(benchmark::State &state)
 {
-    alignas(64) char text[1000 + roman::max_length_to_3999];
+    // Within one page, at a multiple of 1024: where the buffer straddled a
+    // page boundary, as a stack buffer did in some runs and not in others,
+    // writing hundreds of M took half as long again here (stores split
+    // across two pages), and the figure hung on where the stack began.
+    alignas(1024) char text[1000 + roman::max_length_to_3999];
     const std::vector<int> &values = random_values();
     std::size_t i = 0;
     for (auto _ : state) {
