@@ -152,24 +152,14 @@ constexpr std::size_t max_word = roman::max_length_to_3999 + max_value / 1000;
 constexpr std::size_t max_numeral = max_word;
 constexpr std::size_t max_decimal = 7;
 
-// The results of a value, 1 to max_value. Numerals in Number Forms or in a
-// concise form are written out of line, so that their code does not weigh
-// on every plain one. The writers of the plain results, as the quick path
-// through convert(), are in line in the loop over the lines: their calls
-// cost as much as their work.
-[[gnu::noinline]] void put_spelled_numeral(long long number, const settings &how, output_buffer &out)
+// The results of a value, 1 to max_value. In line, as is the quick path
+// through convert() that writes them: in the loop over the lines, their
+// calls cost as much as their work.
+[[gnu::always_inline]] inline void put_numeral(long long number, const settings &how, output_buffer &out)
 {
     const roman::spelling spelling{how.letters, how.letters_from, how.concise};
     put_result(out, max_numeral, how.terminator,
                [&](char *first, char *last) { return roman::to_chars(first, last, number, spelling).ptr; });
-}
-
-[[gnu::always_inline]] inline void put_numeral(long long number, const settings &how, output_buffer &out)
-{
-    if (how.letters_from != roman::script::ascii || how.concise != 0)
-        return put_spelled_numeral(number, how, out);
-    put_result(out, max_numeral, how.terminator,
-               [&](char *first, char *last) { return roman::to_chars(first, last, number, how.letters).ptr; });
 }
 
 [[gnu::always_inline]] inline void put_decimal(long long number, const settings &how, output_buffer &out)
