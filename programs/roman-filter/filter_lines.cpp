@@ -10,7 +10,7 @@ static_assert(max_report == min_output_size);
 
 namespace {
 
-using report_loop = progress (*)(const char *, const char *, bool, bool, char *, const char *);
+using report_loop = decltype(&report_chunks);
 
 // The build of the loop for this processor. SSSE3 sorts the numeral letters
 // in fewer steps than SSE2 (a table lookup of 16 bytes at once): a tenth

@@ -68,7 +68,6 @@ char *copy_part(char *out, const char (&part)[16], std::size_t kept)
     return out + kept;
 }
 
-
 // The decimal digits of value (up to 24000): 8 bytes may be stored.
 char *write_decimal(char *out, unsigned value)
 {
@@ -206,7 +205,6 @@ template <bool any_nul>
     }
     return {p, reports, false};
 }
-
 
 } // namespace
 
