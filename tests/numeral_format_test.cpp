@@ -73,11 +73,11 @@ const format_case format_cases[] = {
     {"{:_>1003}", 1000000, "___" + std::string(1000, 'M')},
 };
 
-const char *const bad_format_strings[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}", "{:Rr}", "{:L}", "{:{}}",
-                                 "{: }", "{:>>>}"};
+const char *const bad_format_strings[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}",
+                                          "{:Rr}", "{:L}", "{:{}}", "{: }", "{:>>>}"};
 
-// Runs the table through one formatter: format(format_string, numeral) formats at run
-// time and throws Error on bad format options.
+// Runs the table through one formatter: format(format_string, numeral)
+// formats at run time and throws Error on bad format options.
 template <class Error, class Format>
 void check_formatter(const char *name, Format format)
 {

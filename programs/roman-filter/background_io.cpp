@@ -163,7 +163,8 @@ void start_once(background_io &io)
     s.error = 0;
     if (!several_processors())
         return;
-    // The thread needs little stack; the default is 8 MiB.
+    // The thread needs little stack. The default, 8 MiB, may be backed by a
+    // huge page at its first touch, which would double the resident size.
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, thread_stack_size);
