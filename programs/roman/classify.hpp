@@ -1,5 +1,6 @@
-// What a value is, told once from its bytes: the rest of roman converts
-// and reports what this finds.
+// What a value is, told once: from its first character, and for a numeral
+// whether it is ASCII alone. The conversion of each kind reads the rest, and
+// finds there where the value is no such thing after all.
 #ifndef ROMTOL_PROGRAMS_ROMAN_CLASSIFY_HPP
 #define ROMTOL_PROGRAMS_ROMAN_CLASSIFY_HPP
 
@@ -10,56 +11,28 @@
 #include <string_view>
 
 enum class item_kind {
-    nothing,  // neither a number nor a numeral (an empty value too)
-    decimal,  // an optional + and decimal digits
-    negative, // - and decimal digits
-    numeral,  // numeral letters alone
+    nothing,  // empty, or no digit, sign or numeral letter first
+    decimal,  // a digit or + first
+    negative, // - first
+    numeral,  // a numeral letter first
 };
 
 struct classified {
     item_kind kind;
-    std::string_view digits;                      // of a number, without its sign
-    roman::script script = roman::script::ascii; // of a numeral: ascii where it is ASCII alone
+    roman::script script = roman::script::ascii; // of a numeral's first letter
 };
-
-[[gnu::always_inline]] inline bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Loops, not find_first_not_of(), which calls memchr() for every byte.
-[[gnu::always_inline]] inline bool all_digits(std::string_view value)
-{
-    for (const char c : value)
-        if (!is_digit(c))
-            return false;
-    return !value.empty();
-}
 
 [[gnu::always_inline]] inline classified classify(std::string_view value)
 {
     if (value.empty())
-        return {item_kind::nothing, {}};
-    const char sign = value.front();
-    if (sign == '+' || sign == '-') {
-        const std::string_view digits = value.substr(1);
-        if (!all_digits(digits))
-            return {item_kind::nothing, {}};
-        return {sign == '+' ? item_kind::decimal : item_kind::negative, digits};
-    }
-    if (is_digit(sign))
-        return {all_digits(value) ? item_kind::decimal : item_kind::nothing, value};
-    roman::script script = roman::script::ascii;
-    const char *const last = value.data() + value.size();
-    for (const char *p = value.data(); p < last;) {
-        const word_char c = word_char_at(p, last);
-        if (c.letters == 0)
-            return {item_kind::nothing, {}};
-        if (c.size != 1)
-            script = roman::script::unicode;
-        p += c.size;
-    }
-    return {item_kind::numeral, {}, script};
+        return {item_kind::nothing};
+    const char first = value.front();
+    if (first >= '0' && first <= '9')
+        return {item_kind::decimal};
+    const word_char letter = word_char_at(value.data(), value.data() + value.size());
+    if (letter.letters != 0)
+        return {item_kind::numeral, letter.size == 1 ? roman::script::ascii : roman::script::unicode};
+    return {first == '+' ? item_kind::decimal : first == '-' ? item_kind::negative : item_kind::nothing};
 }
 
 #endif

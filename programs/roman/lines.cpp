@@ -27,18 +27,33 @@ std::string_view trim(std::string_view line)
     return line;
 }
 
+
 // convert(), in line in the loop over the lines: the value classified,
 // converted and reported, each once.
 [[gnu::always_inline]] inline bool convert_item(std::string_view item, unsigned long long line, const settings &how,
                                                 output_buffer &out)
 {
     const std::string_view value = line > 0 ? trim(item) : item;
-    const conversion c = convert_value(value, classify(value), how.reading);
-    if (c.why == fault::none) [[likely]] {
-        put_result(c, how, out);
+    const classified kind = classify(value);
+    switch (kind.kind) {
+    case item_kind::decimal:
+        if (const conversion c = convert_decimal(value); c.why != fault::none)
+            return put_invalid(item, line, value, c, how, out);
+        else
+            put_numeral(c.value, how, out);
         return true;
+    case item_kind::numeral:
+        if (const conversion c = convert_numeral(value, kind.script, how.reading); c.why != fault::none)
+            return put_invalid(item, line, value, c, how, out);
+        else
+            put_decimal(c.value, how, out);
+        return true;
+    case item_kind::negative:
+        return put_invalid(item, line, value, convert_negative(value), how, out);
+    case item_kind::nothing:
+        break;
     }
-    return put_invalid(item, line, value, c, how, out);
+    return put_invalid(item, line, value, {fault::not_a_value}, how, out);
 }
 
 } // namespace
@@ -98,7 +113,7 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
                     put(out, in + start, held);
                     put(out, &how.terminator, 1);
                 }
-            } else if (held > 0 && !convert_item(std::string_view(in + start, held), ++line, how, out)) {
+            } else if (held > 0 && !convert(std::string_view(in + start, held), ++line, how, out)) {
                 result.all_converted = false;
                 result.aborted = !echo;
             }

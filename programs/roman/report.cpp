@@ -28,7 +28,7 @@ std::string_view reason_for(fault why, bool empty_line)
 
 } // namespace
 
-void say_why(output_buffer &out, unsigned long long line, std::string_view value, const conversion &c)
+void say_why(output_buffer &out, unsigned long long line, std::string_view value, conversion c)
 {
     flush(out);
     char number[32] = "";
@@ -44,17 +44,17 @@ void say_why(output_buffer &out, unsigned long long line, std::string_view value
         return;
     }
     char hint[48] = "";
-    if (c.lenient > 0) {
+    if (c.why == fault::not_canonical && c.value > 0) {
         constexpr std::string_view reads = " (--lenient reads it as ";
         std::memcpy(hint, reads.data(), reads.size());
-        char *const end = std::to_chars(hint + reads.size(), hint + sizeof hint - 2, c.lenient).ptr;
+        char *const end = std::to_chars(hint + reads.size(), hint + sizeof hint - 2, c.value).ptr;
         std::memcpy(end, ")", 2);
     }
     const escaped shown(value, true);
     write_message({"roman: ", number, shown.view(), ": ", reason, hint});
 }
 
-bool put_invalid(std::string_view item, unsigned long long line, std::string_view value, const conversion &c,
+bool put_invalid(std::string_view item, unsigned long long line, std::string_view value, conversion c,
                  const settings &how, output_buffer &out)
 {
     if (how.invalid != invalid_mode::ignore)

@@ -14,10 +14,8 @@
 #include <cstddef>
 #include <string_view>
 
-// The longest results: the numeral of a value up to max_value (a thousand M
-// is the longest), and the decimal of one.
+// The longest numeral of a value up to max_value: a thousand M is not.
 inline constexpr std::size_t max_numeral = roman::max_length_to_3999 + max_value / 1000;
-inline constexpr std::size_t max_decimal = 7;
 
 // Appends what write(first, last) writes in [first, last), at most most
 // bytes, and the terminator: in place, in out's storage.
@@ -30,18 +28,21 @@ template <class Write>
     out.size += static_cast<std::size_t>(end + 1 - first);
 }
 
-// The result of a value that converted, and the terminator. In line: in the
-// loop over the lines, a call would cost as much as the work.
-[[gnu::always_inline]] inline void put_result(const conversion &c, const settings &how, output_buffer &out)
+// The results of a value, 1 to max_value, and the terminator. In line: in
+// the loop over the lines, a call would cost as much as the work.
+[[gnu::always_inline]] inline void put_numeral(long long number, const settings &how, output_buffer &out)
 {
-    if (c.to_numeral) {
-        const roman::spelling spelling{how.letters, how.letters_from, how.concise};
-        put_in_place(out, max_numeral, how.terminator,
-                     [&](char *first, char *last) { return roman::to_chars(first, last, c.value, spelling).ptr; });
-    } else {
-        put_in_place(out, max_decimal, how.terminator,
-                     [&](char *first, char *last) { return std::to_chars(first, last, c.value).ptr; });
-    }
+    const roman::spelling spelling{how.letters, how.letters_from, how.concise};
+    put_in_place(out, max_numeral, how.terminator,
+                 [&](char *first, char *last) { return roman::to_chars(first, last, number, spelling).ptr; });
+}
+
+[[gnu::always_inline]] inline void put_decimal(long long number, const settings &how, output_buffer &out)
+{
+    put_in_place(out, max_decimal, how.terminator,
+                 [&](char *first, char *last) {
+                     return std::to_chars(first, last, static_cast<unsigned long>(number)).ptr;
+                 });
 }
 
 // "roman: line N: 'VALUE': reason" on standard error, for a value that did
@@ -49,12 +50,12 @@ template <class Write>
 // command-line value (line 0), without the value for an empty or too long
 // line. First writes out what out holds, so that a terminal shows both in
 // order.
-void say_why(output_buffer &out, unsigned long long line, std::string_view value, const conversion &c);
+void say_why(output_buffer &out, unsigned long long line, std::string_view value, conversion c);
 
 // A value that did not convert: said (but under invalid_mode::ignore), and
 // item itself in its place with the terminator (but under abort). Returns
 // false.
-bool put_invalid(std::string_view item, unsigned long long line, std::string_view value, const conversion &c,
+bool put_invalid(std::string_view item, unsigned long long line, std::string_view value, conversion c,
                  const settings &how, output_buffer &out);
 
 #endif
