@@ -6,11 +6,9 @@
 #include "common/messages.hpp"
 #include "common/options.hpp"
 
-
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #ifndef ROMTOL_VERSION
@@ -96,22 +94,17 @@ constexpr std::string_view usage_text =
     "Exit status: 0 if the report was written, 1 if it could not be, 2 for a\n"
     "wrong option or argument.\n";
 
-int write_error(int error)
-{
-    std::fprintf(stderr, "ctype-survey: write error: %s\n", std::strerror(error));
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     use_binary_stdio();
-    constexpr std::string_view version = "ctype-survey (romtol) " ROMTOL_VERSION "\n";
-    if (const int status = parse_help_and_version("ctype-survey", argc, argv, usage_text, version); status >= 0)
-        return status;
-    if (optind < argc) {
-        const escaped operand(argv[optind], true);
+    const command_line given = parse_help_and_version(
+        {"ctype-survey", usage_text, "ctype-survey (romtol) " ROMTOL_VERSION "\n"}, argc, argv);
+    if (given.finished)
+        return given.status;
+    if (given.first_operand < argc) {
+        const escaped operand(argv[given.first_operand], true);
         write_message({"ctype-survey: extra operand ", operand.view()});
         return try_help("ctype-survey");
     }
@@ -121,8 +114,8 @@ int main(int argc, char **argv)
     // in the buffer until now. A close that fails only because standard
     // output was never open, with nothing left to write, is no error.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return write_error(errno);
+        return fail("ctype-survey", "write error", errno);
     if (std::fclose(stdout) != 0 && errno != EBADF)
-        return write_error(errno);
+        return fail("ctype-survey", "write error", errno);
     return 0;
 }
