@@ -17,8 +17,10 @@ namespace {
 
 bool keep_utf8 = false;
 
-// The length of the valid UTF-8 character of U+00A0 or above at p, or 0.
-std::size_t utf8_size(const unsigned char *p, const unsigned char *end)
+// The length of the valid UTF-8 character of U+00A0 or above at p, or 0:
+// below least[size] a character is overlong or, in two bytes, a C1 control,
+// which a terminal would obey.
+std::size_t printable_utf8_size(const unsigned char *p, const unsigned char *end)
 {
     const unsigned lead = p[0];
     const std::size_t size = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
@@ -58,7 +60,7 @@ escaped::escaped(std::string_view value, bool quoted) : text_(nullptr), size_(0)
     for (std::size_t shown = 0; i < value.size() && shown < most_shown; ++i, ++shown) {
         const char c = value[i];
         const auto byte = static_cast<unsigned char>(c);
-        const std::size_t character = keep_utf8 && byte >= 0x80 ? utf8_size(bytes + i, bytes + value.size()) : 0;
+        const std::size_t character = keep_utf8 && byte >= 0x80 ? printable_utf8_size(bytes + i, bytes + value.size()) : 0;
         if (character > 0) {
             std::memcpy(out, value.data() + i, character);
             out += character;

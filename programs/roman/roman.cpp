@@ -78,7 +78,7 @@ constexpr std::string_view usage_text =
 // --text, which writes values and reads no items.
 constexpr unsigned value_mode = first_mode, text_mode = 2;
 
-bool parse_mode(std::string_view name, invalid_mode &mode)
+bool parse_invalid_mode(std::string_view name, invalid_mode &mode)
 {
     constexpr std::pair<std::string_view, invalid_mode> modes[] = {
         {"fail", invalid_mode::fail}, {"abort", invalid_mode::abort},
@@ -121,7 +121,7 @@ constexpr auto options = std::to_array<option_entry<settings>>({
      .valid_arguments = "0, 1, 2, 3 or 4",
      .modes = value_mode, .refusal = "--text writes values, not numerals: --concise does not go with it"},
     {.name = "invalid", .takes_argument = true,
-     .apply = [](settings &how, std::string_view value) { return parse_mode(value, how.invalid); },
+     .apply = [](settings &how, std::string_view value) { return parse_invalid_mode(value, how.invalid); },
      .valid_arguments = "'fail', 'abort', 'warn', 'ignore'",
      .modes = value_mode, .refusal = "--text passes what is no numeral through: --invalid does not go with it"},
     {.name = "zero-terminated", .letter = 'z',
