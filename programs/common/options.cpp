@@ -82,6 +82,13 @@ int bad_argument(std::string_view program, std::string_view name, std::string_vi
     return try_help(program);
 }
 
+int extra_operand(std::string_view program, std::string_view operand, std::string_view why)
+{
+    const escaped shown(operand, true);
+    write_message({program, ": extra operand ", shown.view(), why});
+    return try_help(program);
+}
+
 int refuse(std::string_view program, std::string_view refusal)
 {
     write_message({program, ": ", refusal});

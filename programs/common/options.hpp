@@ -59,6 +59,10 @@ int usage_error(std::string_view program, int c, char **argv, const char *short_
 // are: VALID" where VALID is not empty, then try_help(); returns 2.
 int bad_argument(std::string_view program, std::string_view name, std::string_view value, std::string_view valid);
 
+// "PROGRAM: extra operand 'OPERAND'", then WHY where not empty, then
+// try_help(); returns 2.
+int extra_operand(std::string_view program, std::string_view operand, std::string_view why);
+
 // "PROGRAM: REFUSAL", then try_help(); returns 2.
 int refuse(std::string_view program, std::string_view refusal);
 

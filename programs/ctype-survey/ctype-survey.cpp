@@ -105,11 +105,8 @@ int main(int argc, char **argv)
         {"ctype-survey", usage_text, "ctype-survey (romtol) " ROMTOL_VERSION "\n"}, argc, argv);
     if (given.finished)
         return given.status;
-    if (given.first_operand < argc) {
-        const escaped operand(argv[given.first_operand], true);
-        write_message({"ctype-survey: extra operand ", operand.view()});
-        return try_help("ctype-survey");
-    }
+    if (given.first_operand < argc)
+        return extra_operand("ctype-survey", argv[given.first_operand], "");
     for (const survey_entry &entry : survey)
         entry.report(entry.name, entry.function);
     // A failed write leaves the stream's error set; the report may also sit

@@ -155,11 +155,8 @@ int main(int argc, char **argv)
     if (given.finished)
         return given.status;
     const bool text = given.mode == text_mode;
-    if (text && given.first_operand < argc) {
-        const escaped operand(argv[given.first_operand], true);
-        write_message({"roman: extra operand ", operand.view(), " (--text reads standard input)"});
-        return try_help("roman");
-    }
+    if (text && given.first_operand < argc)
+        return extra_operand("roman", argv[given.first_operand], " (--text reads standard input)");
 
     static char storage[1 << 16];
     output_buffer out{fd_sink(STDOUT_FILENO), storage, sizeof storage};
