@@ -16,6 +16,34 @@
 namespace {
 
 bool keep_utf8 = false;
+// Set before any thread starts; the locale is asked at most once after, by
+// the one thread that writes messages at a time.
+bool keep_utf8_if_locale_says = false;
+
+// Whether the locale the environment names for LC_CTYPE has UTF-8 as its
+// character set, asked without making it the program's.
+bool user_locale_is_utf8()
+{
+#ifdef _WIN32
+    return false;
+#else
+    const locale_t user = newlocale(LC_CTYPE_MASK, "", locale_t{});
+    if (user == locale_t{})
+        return false;
+    const bool utf8 = std::string_view(nl_langinfo_l(CODESET, user)) == "UTF-8";
+    freelocale(user);
+    return utf8;
+#endif
+}
+
+bool keeps_utf8()
+{
+    if (keep_utf8_if_locale_says) {
+        keep_utf8 = user_locale_is_utf8();
+        keep_utf8_if_locale_says = false;
+    }
+    return keep_utf8;
+}
 
 // The length of the valid UTF-8 character of U+00A0 or above at p, or 0:
 // below least[size] a character is overlong or, in two bytes, a C1 control,
@@ -43,6 +71,12 @@ std::size_t printable_utf8_size(const unsigned char *p, const unsigned char *end
 void keep_utf8_in_messages(bool keep)
 {
     keep_utf8 = keep;
+    keep_utf8_if_locale_says = false;
+}
+
+void keep_utf8_in_messages_as_locale_says()
+{
+    keep_utf8_if_locale_says = true;
 }
 
 escaped::escaped(std::string_view value, bool quoted) : text_(nullptr), size_(0)
@@ -60,7 +94,7 @@ escaped::escaped(std::string_view value, bool quoted) : text_(nullptr), size_(0)
     for (std::size_t shown = 0; i < value.size() && shown < most_shown; ++i, ++shown) {
         const char c = value[i];
         const auto byte = static_cast<unsigned char>(c);
-        const std::size_t character = keep_utf8 && byte >= 0x80 ? printable_utf8_size(bytes + i, bytes + value.size()) : 0;
+        const std::size_t character = byte >= 0x80 && keeps_utf8() ? printable_utf8_size(bytes + i, bytes + value.size()) : 0;
         if (character > 0) {
             std::memcpy(out, value.data() + i, character);
             out += character;
@@ -109,20 +143,6 @@ void write_message(std::initializer_list<std::string_view> pieces)
     *out++ = '\n';
     write_all(fd_sink(STDERR_FILENO), text, size);
     std::free(text);
-}
-
-bool user_locale_is_utf8()
-{
-#ifdef _WIN32
-    return false;
-#else
-    const locale_t user = newlocale(LC_CTYPE_MASK, "", locale_t{});
-    if (user == locale_t{})
-        return false;
-    const bool utf8 = std::string_view(nl_langinfo_l(CODESET, user)) == "UTF-8";
-    freelocale(user);
-    return utf8;
-#endif
 }
 
 int fail(std::string_view program, std::string_view what, std::string_view reason)

@@ -36,10 +36,12 @@ private:
 // default: every byte above 127 is then \xHH.
 void keep_utf8_in_messages(bool keep);
 
-// Whether the locale the environment names for LC_CTYPE (by LC_ALL,
-// LC_CTYPE or LANG) has UTF-8 as its character set. It only looks: the
+// As keep_utf8_in_messages(), with keep true where the locale the
+// environment names for LC_CTYPE (by LC_ALL, LC_CTYPE or LANG) has UTF-8 as
+// its character set. That locale is only looked at, and only once a message
+// shows a byte above 127 (loading it costs more than an empty run): the
 // program's own locale stays "C", whose isspace() romtol() takes.
-bool user_locale_is_utf8();
+void keep_utf8_in_messages_as_locale_says();
 
 // Writes the pieces, then a line feed, to standard error in one write.
 void write_message(std::initializer_list<std::string_view> pieces);

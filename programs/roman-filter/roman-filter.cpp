@@ -58,8 +58,8 @@ int main(int argc, char **argv)
 {
     use_binary_stdio();
     // File names in messages keep their characters where the terminal shows
-    // them; the locale itself stays "C" (see user_locale_is_utf8()).
-    keep_utf8_in_messages(user_locale_is_utf8());
+    // them; the locale itself stays "C".
+    keep_utf8_in_messages_as_locale_says();
     const command_line given = parse_help_and_version(
         {"roman-filter", usage_text, "roman-filter (romtol) " ROMTOL_VERSION "\n"}, argc, argv);
     if (given.finished)

@@ -148,7 +148,7 @@ constexpr auto options = std::to_array<option_entry<settings>>({
 int main(int argc, char **argv)
 {
     use_binary_stdio();
-    keep_utf8_in_messages(user_locale_is_utf8());
+    keep_utf8_in_messages_as_locale_says();
     settings how;
     const command_line given = parse_options({"roman", usage_text, "roman (romtol) " ROMTOL_VERSION "\n"}, options,
                                              how, argc, argv);
