@@ -92,6 +92,8 @@ bool parse_invalid_mode(std::string_view name, invalid_mode &mode)
     return false;
 }
 
+// roman's options, in the order an ambiguous prefix lists its possibilities
+// ('--l': '--lower' '--lenient'); a new option is one more entry.
 constexpr auto options = std::to_array<option_entry<settings>>({
     {.name = "lower", .letter = 'l',
      .apply = [](settings &how, std::string_view) {
