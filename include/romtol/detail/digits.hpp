@@ -161,11 +161,11 @@ struct ascii_script {
     static constexpr const reading_tables<7, unsigned short> &tables = digits.reading;
 
     template <class Sentinel>
-    static constexpr numeral_char char_at(const char *p, Sentinel) noexcept
+    static constexpr void read_char(numeral_char &c, const char *p, Sentinel) noexcept
     {
         const auto byte = static_cast<unsigned char>(*p);
         const unsigned char rank = digits.rank[byte];
-        return {rank, rank, 1, 1, byte >= 'a', false};
+        c = {rank, rank, 1, 1, byte >= 'a', false};
     }
 };
 

@@ -46,7 +46,12 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
     bool out_of_range = false;
     const char *p = first;
     while (p != last) {
-        const numeral_char c = Script::char_at(p, last);
+        // Read into the loop's own variable, not returned: g++ keeps the
+        // result of each call of a constant evaluation by its arguments, and
+        // a call a character with a new pointer each time made a long
+        // numeral literal many times slower to compile.
+        numeral_char c{};
+        Script::read_char(c, p, last);
         const unsigned column = c.column;
         if (column == 0)
             break;

@@ -93,49 +93,57 @@ consteval std::array<numeral_char, number_forms_count> make_number_forms()
 }
 inline constexpr std::array<numeral_char, number_forms_count> number_forms = make_number_forms();
 
-// The numeral letter at p, p before last: an ASCII digit letter, or a Number
-// Forms digit in UTF-8 (a letter, or a ligature that stands for several).
-// Column 0 and size 0 where none starts at p; then incomplete tells whether
-// [p, last) is the start of one's UTF-8, cut short by last. The ranks past M
-// (ↀ ↁ ↂ ↇ ↈ) have no small letters and count as capitals.
-constexpr numeral_char numeral_char_at(const char *p, const char *last) noexcept
-{
-    const auto lead = static_cast<unsigned char>(*p);
-    if (lead < 0x80) {
-        const numeral_char ascii = ascii_script::char_at(p, last);
-        return ascii.column != 0 ? ascii : numeral_char{};
-    }
-    // U+2160 to U+217F is E2 85 A0 to E2 85 BF; U+2180 to U+2188, E2 86 80 to E2 86 88.
-    numeral_char cut{};
-    cut.incomplete = true;
-    if (lead != 0xE2)
-        return {};
-    if (p + 1 == last)
-        return cut;
-    const auto second = static_cast<unsigned char>(p[1]);
-    if (second != 0x85 && second != 0x86)
-        return {};
-    if (p + 2 == last)
-        return cut;
-    const auto third = static_cast<unsigned char>(p[2]);
-    if (second == 0x85 && third >= 0xA0 && third <= 0xBF)
-        return number_forms[third - 0xA0u];
-    if (second == 0x86 && third >= 0x80 && third <= 0x88)
-        return number_forms[0x20u + (third - 0x80u)];
-    return {};
-}
-
 // The Unicode script: ASCII letters and Number Forms characters, ↈ on top.
 struct unicode_script {
     static constexpr reading_tables<unicode_ranks, std::uint32_t, ligature_count> tables =
         make_reading_tables<unicode_ranks, std::uint32_t, ligature_count>(make_ligatures());
     static_assert(tables.decades == unicode_decades);
 
-    static constexpr numeral_char char_at(const char *p, const char *last) noexcept
+    // The numeral letter at p, p before last, into c: an ASCII digit letter,
+    // or a Number Forms digit in UTF-8 (a letter, or a ligature that stands
+    // for several). Column 0 and size 0 where none starts at p; then
+    // incomplete tells whether [p, last) is the start of one's UTF-8, cut
+    // short by last. The ranks past M (ↀ ↁ ↂ ↇ ↈ) have no small letters and
+    // count as capitals.
+    static constexpr void read_char(numeral_char &c, const char *p, const char *last) noexcept
     {
-        return numeral_char_at(p, last);
+        const auto lead = static_cast<unsigned char>(*p);
+        c = {};
+        if (lead < 0x80) {
+            ascii_script::read_char(c, p, last);
+            if (c.column == 0)
+                c = {};
+            return;
+        }
+        // U+2160 to U+217F is E2 85 A0 to E2 85 BF; U+2180 to U+2188, E2 86 80 to E2 86 88.
+        if (lead != 0xE2)
+            return;
+        if (p + 1 == last) {
+            c.incomplete = true;
+            return;
+        }
+        const auto second = static_cast<unsigned char>(p[1]);
+        if (second != 0x85 && second != 0x86)
+            return;
+        if (p + 2 == last) {
+            c.incomplete = true;
+            return;
+        }
+        const auto third = static_cast<unsigned char>(p[2]);
+        if (second == 0x85 && third >= 0xA0 && third <= 0xBF)
+            c = number_forms[third - 0xA0u];
+        else if (second == 0x86 && third >= 0x80 && third <= 0x88)
+            c = number_forms[0x20u + (third - 0x80u)];
     }
 };
+
+// read_char() of the Unicode script as a value, for callers outside a loop.
+constexpr numeral_char numeral_char_at(const char *p, const char *last) noexcept
+{
+    numeral_char c{};
+    unicode_script::read_char(c, p, last);
+    return c;
+}
 
 } // namespace roman::detail
 
