@@ -166,8 +166,9 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
 {
     if (s == script::ascii)
         return from_chars(first, last, value, f);
-    const detail::scan_result<T> r = f == form::strict ? detail::scan_unicode<T, true>(first, last)
-                                                       : detail::scan_unicode<T, false>(first, last);
+    using detail::unicode_script;
+    const detail::scan_result<T> r = f == form::strict ? detail::scan<T, true, unicode_script>(first, last)
+                                                       : detail::scan<T, false, unicode_script>(first, last);
     return detail::finish_reading(first, r, value);
 }
 
