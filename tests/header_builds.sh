@@ -36,7 +36,7 @@ bool use(const char *text, char *out, std::size_t size)
     const auto spelled = roman::to_chars(out, out + size, value, spelling);
     const auto unicode = roman::from_chars(text, text + 8, value, roman::form::strict, roman::script::unicode);
     return lenient.ec == strict.ec && written.ec == spelled.ec && unicode.ec == std::errc{} &&
-           roman::numeral_length(value) < size && roman::numeral_size(value, spelling) < size;
+           roman::numeral_size(value) < size && roman::numeral_size(value, spelling) < size;
 }
 
 bool use_all(const char *text, char *out, std::size_t size)
