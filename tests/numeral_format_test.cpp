@@ -20,15 +20,22 @@
 #include <string_view>
 #include <type_traits>
 
-// Made explicitly from integer types only.
+// Made explicitly from integer types only: signed char and unsigned char
+// (int8_t, uint8_t) are small integers, char and the others characters.
 static_assert(std::is_constructible_v<roman::numeral, int>);
 static_assert(std::is_constructible_v<roman::numeral, unsigned long long>);
 static_assert(std::is_constructible_v<roman::numeral, signed char>);
+static_assert(std::is_constructible_v<roman::numeral, unsigned char>);
+static_assert(roman::numeral{std::uint8_t{200}}.value() == 200 && roman::numeral{std::int8_t{-5}}.value() == 0);
 static_assert(!std::is_convertible_v<int, roman::numeral>, "explicit");
 static_assert(!std::is_constructible_v<roman::numeral, bool>);
 static_assert(!std::is_constructible_v<roman::numeral, char>);
 static_assert(!std::is_constructible_v<roman::numeral, wchar_t>);
+static_assert(!std::is_constructible_v<roman::numeral, char16_t>);
 static_assert(!std::is_constructible_v<roman::numeral, char32_t>);
+#ifdef __cpp_char8_t
+static_assert(!std::is_constructible_v<roman::numeral, char8_t>);
+#endif
 static_assert(!std::is_constructible_v<roman::numeral, double>);
 static_assert(roman::numeral{1994}.value() == 1994 && roman::numeral{-3}.value() == 0);
 
