@@ -82,8 +82,8 @@ constexpr std::to_chars_result to_chars(char *first, char *last, T value, const 
 {
     if (value <= 0 || s.concise > detail::max_concise)
         return {first, std::errc::invalid_argument};
-    return detail::write_numeral(first, last, detail::as<std::make_unsigned_t<T>>(value), s.letters == letter_case::lower,
-                                 s.letters_from == script::unicode, s.concise);
+    return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value),
+                                    s.letters == letter_case::lower, s.letters_from == script::unicode, s.concise);
 }
 
 // to_chars() of the canonical numeral, in the case c.

@@ -149,10 +149,10 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
     return out;
 }
 
-// The writer: the numeral of value (1 or more, unsigned) at out, an output iterator of
-// char with room for numeral_bytes(), in small letters if lower, in
-// Unicode's Number Forms (UTF-8) if unicode_letters, in concise form 0 to 4; returns
-// the end. The plain spelling copies from the table above.
+// The writer: the numeral of value (1 or more, unsigned) at out, an output
+// iterator of char with room for numeral_bytes(), in small letters if
+// lower, in Unicode's Number Forms (UTF-8) if unicode_letters, in concise
+// form 0 to 4; returns the end. The plain spelling copies from the table.
 template <class Out, class Unsigned>
 constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise)
 {
@@ -177,10 +177,9 @@ constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_le
     return out;
 }
 
-// write_numeral() into [first, last) in a spelling other than the plain
-// one, as to_chars() does below.
+// numeral_to_chars() below, in a spelling other than the plain one.
 template <class Unsigned>
-constexpr std::to_chars_result write_spelled_numeral(char *first, char *last, Unsigned value, bool lower,
+constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
                                                      bool unicode_letters, unsigned concise)
 {
     if (numeral_bytes(value, unicode_letters, concise) > static_cast<std::uintmax_t>(last - first))
@@ -190,15 +189,15 @@ constexpr std::to_chars_result write_spelled_numeral(char *first, char *last, Un
 
 // write_numeral() into [first, last), as to_chars() does: {end, errc{}},
 // or {last, errc::value_too_large} with nothing written when the numeral
-// does not fit. The plain spelling looks its table up once for both, and
-// the other spellings are a call of their own, so that this stays small
-// enough to be inlined in a caller's loop.
+// does not fit. The plain spelling looks its table up once for the size and
+// the letters, and the other spellings are a call of their own, so that
+// this stays small enough to be inlined in a caller's loop.
 template <class Unsigned>
-constexpr std::to_chars_result write_numeral(char *first, char *last, Unsigned value, bool lower,
+constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
                                              bool unicode_letters, unsigned concise)
 {
     if (unicode_letters || concise != 0)
-        return write_spelled_numeral(first, last, value, lower, unicode_letters, concise);
+        return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
     const auto thousands = value / 1000u;
     const short_numeral &rest = short_numerals[as<std::size_t>(value % 1000u)];
     if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
