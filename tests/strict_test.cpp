@@ -16,7 +16,7 @@ namespace {
 
 std::string write(long long value, roman::letter_case c = roman::letter_case::upper)
 {
-    std::string text(roman::numeral_length(value), '#');
+    std::string text(roman::numeral_size(value), '#');
     const auto r = roman::to_chars(text.data(), text.data() + text.size(), value, c);
     EXPECT_EQ(r.ec, std::errc{}) << value;
     EXPECT_EQ(r.ptr, text.data() + text.size()) << value;

@@ -184,7 +184,7 @@ void put_word(const char *word, std::size_t size, const settings &how, output_bu
                 const auto r = roman::from_chars(word + i, word + i + 3, count, roman::form::lenient,
                                                  roman::script::unicode);
                 letters += r.ec == std::errc{} ? static_cast<std::size_t>(r.ptr - (word + i)) / 3 *
-                                                     roman::numeral_length(count)
+                                                     roman::numeral_size(count)
                                                : 1;
             } else {
                 ++letters;
