@@ -73,7 +73,7 @@ void check_round_trip(const std::uint8_t *data, std::size_t size)
         return;
     }
     check(w.ec == std::errc{}, "to_chars of a value that fits the buffer");
-    check(static_cast<std::uintmax_t>(w.ptr - text) == roman::numeral_length(value), "numeral_length");
+    check(static_cast<std::uintmax_t>(w.ptr - text) == roman::numeral_size(value), "numeral_size");
     for (const auto f : {roman::form::lenient, roman::form::strict}) {
         long long back = 0;
         const auto r = roman::from_chars(text, w.ptr, back, f);

@@ -34,7 +34,9 @@ compiles() { # compiles FORMAT: whether the format string FORMAT compiles
 for format in '{}' '{:r}' '{:*<9r}' '{:^12R}'; do
     if ! compiles "$format"; then echo "does not compile: $format"; head -5 "$work/out"; failed=1; fi
 done
-for format in '{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}'; do
+# The last: a fill that is not valid UTF-8, whose lead byte would take the
+# closing braces in (written as a C++ escape, the source stays ASCII).
+for format in '{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}' '{:\xe2}}>3}'; do
     if compiles "$format"; then echo "compiles, but must not: $format"; failed=1; else echo "refused at compile time: $format"; fi
 done
 exit $failed

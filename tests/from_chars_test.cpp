@@ -197,6 +197,43 @@ TEST(from_chars, agrees_with_every_canonical_numeral)
     }
 }
 
+// What the reader tells a caller about the character at p (the roman
+// program's words): its size, its case and how many letters it stands for,
+// for every byte alone and every character of U+2150 to U+219F, whole and
+// cut short by the end of the range.
+TEST(numeral_char_at, every_byte_and_every_number_forms_character)
+{
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const char text[3] = {static_cast<char>(byte), 'I', 'I'};
+        const auto c = roman::detail::numeral_char_at(text, text + 3);
+        const bool digit = byte != 0 && std::string_view("IVXLCDMivxlcdm").find(static_cast<char>(byte)) != std::string_view::npos;
+        EXPECT_EQ(c.size, digit ? 1 : 0) << byte;
+        EXPECT_EQ(c.letters, digit ? 1 : 0) << byte;
+        EXPECT_EQ(c.small, digit && byte >= 'a') << byte;
+        EXPECT_FALSE(c.incomplete) << byte; // nothing cut short
+    }
+    // The letters of U+2160 to U+216F and U+2170 to U+217F, of U+2180 to U+2188.
+    constexpr int letters[0x29] = {1, 2, 3, 2, 1, 2, 3, 4, 2, 1, 2, 3, 1, 1, 1, 1,
+                                   1, 2, 3, 2, 1, 2, 3, 4, 2, 1, 2, 3, 1, 1, 1, 1,
+                                   1, 1, 1, 0, 0, 0, 0, 1, 1};
+    for (std::uint32_t code = 0x2150; code < 0x21A0; ++code) {
+        const char text[3] = {static_cast<char>(0xE2), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                              static_cast<char>(0x80 | (code & 0x3F))};
+        const int expected = code >= 0x2160 && code <= 0x2188 ? letters[code - 0x2160] : 0;
+        const auto c = roman::detail::numeral_char_at(text, text + 3);
+        EXPECT_EQ(c.size, expected != 0 ? 3 : 0) << std::hex << code;
+        EXPECT_EQ(c.letters, expected) << std::hex << code;
+        EXPECT_EQ(c.small, code >= 0x2170 && code <= 0x217F) << std::hex << code;
+        EXPECT_FALSE(c.incomplete) << std::hex << code;
+        // Cut after one or two bytes: no letter, but maybe the start of one.
+        for (const std::size_t cut : {1, 2}) {
+            const auto part = roman::detail::numeral_char_at(text, text + cut);
+            EXPECT_EQ(part.size, 0) << std::hex << code << " cut at " << cut;
+            EXPECT_EQ(part.incomplete, cut == 1 || (code >= 0x2140 && code < 0x21C0)) << std::hex << code << " cut at " << cut;
+        }
+    }
+}
+
 // romtol() is this function for long; a 16-bit type shows its overflow rule
 // with 33 M instead of petabytes.
 TEST(strto_roman, overflow_gives_the_maximum_and_erange)

@@ -2,7 +2,8 @@
 # header_builds.sh MODE CC CXX INCLUDE_DIR
 # strict-warnings: the public headers, included with plain -I (not as system
 # headers), compile without a warning under a user's strictest flags, in C
-# and in C++, with every integer type the templates take.
+# and in C++, with every integer type the templates take; and each header of
+# detail/ compiles with nothing but detail/ to include.
 # cxx17: <romtol/roman.hpp> under C++17 stops with one error, which says
 # that it needs C++20; under C++20 the same file compiles.
 set -u
@@ -36,7 +37,7 @@ bool use(const char *text, char *out, std::size_t size)
     const auto spelled = roman::to_chars(out, out + size, value, spelling);
     const auto unicode = roman::from_chars(text, text + 8, value, roman::form::strict, roman::script::unicode);
     return lenient.ec == strict.ec && written.ec == spelled.ec && unicode.ec == std::errc{} &&
-           roman::numeral_length(value) < size && roman::numeral_size(value, spelling) < size;
+           roman::numeral_size(value) < size && roman::numeral_size(value, spelling) < size;
 }
 
 bool use_all(const char *text, char *out, std::size_t size)
@@ -65,13 +66,24 @@ CPP
     "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/use.cpp" -o "$work/cpp.o" || status=1
     # shellcheck disable=SC2086
     "$cc" -std=c99 $common -I"$include" -c "$work/use.c" -o "$work/c.o" || status=1
-    headers="romtol.h romtol/roman.hpp romtol/detail/scan_padded.hpp romtol/ostream.hpp romtol/format.hpp"
+    headers="romtol.h romtol/roman.hpp romtol/spelling.hpp romtol/numeral_format.hpp romtol/detail/scan_padded.hpp
+             romtol/ostream.hpp romtol/format.hpp"
     printf '#include <fmt/format.h>\n' > "$work/has_fmt.cpp"
     "$cxx" -std=c++20 -fsyntax-only "$work/has_fmt.cpp" 2> /dev/null && headers="$headers romtol/fmt.hpp"
     for header in $headers; do
         printf '#include <%s>\n' "$header" > "$work/alone.cpp"
         # shellcheck disable=SC2086
         "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/alone.cpp" -o "$work/alone.o" || status=1
+    done
+    # Each header of detail/ alone, where nothing above detail/ is there to
+    # be found: the public headers build on detail/, never the other way.
+    mkdir -p "$work/detail_only/romtol"
+    cp -R "$include/romtol/detail" "$work/detail_only/romtol/"
+    for header in "$include"/romtol/detail/*.hpp; do
+        printf '#include <romtol/detail/%s>\n' "$(basename "$header")" > "$work/alone.cpp"
+        # shellcheck disable=SC2086
+        "$cxx" -std=c++20 $common $cxx_only -I"$work/detail_only" -c "$work/alone.cpp" -o "$work/alone.o" || {
+            echo "$header needs a header above detail/"; status=1; }
     done
     [ "$status" -eq 0 ] && echo "no warning from $cxx or $cc"
     exit $status

@@ -1,6 +1,8 @@
-// Both headers of the library, built with the flags that a user's project
+// The headers of the library, built with the flags that a user's project
 // may have: no exceptions, no RTTI, no char8_t, a later standard.
+#include <romtol/numeral_format.hpp>
 #include <romtol/roman.hpp>
+#include <romtol/spelling.hpp>
 #include <romtol.h>
 
 using namespace roman::literals;

@@ -20,15 +20,22 @@
 #include <string_view>
 #include <type_traits>
 
-// Made explicitly from integer types only.
+// Made explicitly from integer types only: signed char and unsigned char
+// (int8_t, uint8_t) are small integers, char and the others characters.
 static_assert(std::is_constructible_v<roman::numeral, int>);
 static_assert(std::is_constructible_v<roman::numeral, unsigned long long>);
 static_assert(std::is_constructible_v<roman::numeral, signed char>);
+static_assert(std::is_constructible_v<roman::numeral, unsigned char>);
+static_assert(roman::numeral{std::uint8_t{200}}.value() == 200 && roman::numeral{std::int8_t{-5}}.value() == 0);
 static_assert(!std::is_convertible_v<int, roman::numeral>, "explicit");
 static_assert(!std::is_constructible_v<roman::numeral, bool>);
 static_assert(!std::is_constructible_v<roman::numeral, char>);
 static_assert(!std::is_constructible_v<roman::numeral, wchar_t>);
+static_assert(!std::is_constructible_v<roman::numeral, char16_t>);
 static_assert(!std::is_constructible_v<roman::numeral, char32_t>);
+#ifdef __cpp_char8_t
+static_assert(!std::is_constructible_v<roman::numeral, char8_t>);
+#endif
 static_assert(!std::is_constructible_v<roman::numeral, double>);
 static_assert(roman::numeral{1994}.value() == 1994 && roman::numeral{-3}.value() == 0);
 
@@ -66,15 +73,36 @@ const format_case format_cases[] = {
     {"{:5}", 4, "IV   "}, // strings align left
     {"{:<>5}", 4, "<<<IV"}, // an align character as fill
     {"{:\xe2\x82\xac>5}", 4, "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xacIV"}, // a fill of three bytes
+    {"{:\xc2\xb7>5}", 4, "\xc2\xb7\xc2\xb7\xc2\xb7IV"}, // of two bytes
+    {"{:\xf0\x9f\x99\x82^6}", 4, "\xf0\x9f\x99\x82\xf0\x9f\x99\x82IV\xf0\x9f\x99\x82\xf0\x9f\x99\x82"}, // of four
     {"{:2}", 3888, "MMMDCCCLXXXVIII"}, // narrower than the numeral
     {"{:>6}", 4000, "  MMMM"},
+    // Around 15 letters, the longest numeral to 3999 (MMMDCCCLXXXVIII), and
+    // past 3999, where the M stand as often as needed.
+    {"{:>14}", 3888, "MMMDCCCLXXXVIII"},
+    {"{:>15}", 3888, "MMMDCCCLXXXVIII"},
+    {"{:>16}", 3888, " MMMDCCCLXXXVIII"},
+    {"{:^17r}", 3888, " mmmdccclxxxviii "},
+    {"{:<16}", 3999, "MMMCMXCIX       "},
+    {"{:*>14}", 4000, "**********MMMM"},
+    {"{:>15}", 4888, "MMMMDCCCLXXXVIII"},
+    {"{:>17}", 4888, " MMMMDCCCLXXXVIII"},
+    {"{:<16r}", 4999, "mmmmcmxcix      "},
+    {"{:-^16}", 1000, "-------M--------"},
+    {"{:>16}", 13888, "MMMMMMMMMMMMMDCCCLXXXVIII"},
     {"{:r}", 123456, std::string(123, 'm') + "cdlvi"},
     {"{}", 1000000, std::string(1000, 'M')},
     {"{:_>1003}", 1000000, "___" + std::string(1000, 'M')},
 };
 
 const char *const bad_format_strings[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}",
-                                          "{:Rr}", "{:L}", "{:{}}", "{: }", "{:>>>}"};
+                                          "{:Rr}", "{:L}", "{:{}}", "{: }", "{:>>>}",
+                                          // A fill that is not valid UTF-8: a lead byte
+                                          // that would take the closing braces in, a
+                                          // lone continuation byte, no lead byte at all,
+                                          // an overlong '>', a surrogate.
+                                          "{:\xe2}}>3}", "{:\x80>5}", "{:\xf8}}}>5}", "{:\xc0\xbe>5}",
+                                          "{:\xed\xa0\x80>5}"};
 
 // Runs the table through one formatter: format(format_string, numeral)
 // formats at run time and throws Error on bad format options.
@@ -124,6 +152,8 @@ void check_ostream()
            "ostream, left and fill");
     expect(print(std::setw(8), roman::numeral{14}, std::setw(3), 7).str() == "     XIV  7", "width reset after");
     expect(print(roman::numeral{4000}).str() == "MMMM", "ostream, 4000");
+    expect(print(std::setw(14), roman::numeral{3888}).str() == "MMMDCCCLXXXVIII", "ostream, 3888 in 14");
+    expect(print(std::setw(17), roman::numeral{4888}).str() == " MMMMDCCCLXXXVIII", "ostream, 4888 in 17");
     const std::ostringstream bad = print(roman::numeral{0});
     expect(bad.fail() && bad.str().empty(), "ostream: a value below 1 sets failbit and writes nothing");
 }

@@ -38,10 +38,12 @@ static_assert([] {
     return w.ptr - text == 6 && r.ptr == w.ptr && value == 4000;
 }());
 
-// The spreadsheets' documented examples, checked by hand: forms 0 to 4.
+// The spreadsheets' documented examples, checked by hand: forms 0 to 4; in
+// Unicode, the same rule with the letters past M above the hundreds.
 struct forms_case {
     long long value;
     std::array<std::string_view, 5> forms;
+    roman::script letters_from = roman::script::ascii;
 };
 
 class concise_forms : public testing::TestWithParam<forms_case> {};
@@ -50,7 +52,8 @@ TEST_P(concise_forms, are_the_spreadsheets_spellings)
 {
     const forms_case &c = GetParam();
     for (unsigned form = 0; form <= 4; ++form)
-        EXPECT_EQ(spelled(c.value, concise(form)), c.forms[form]) << "form " << form;
+        EXPECT_EQ(spelled(c.value, {roman::letter_case::upper, c.letters_from, form}), c.forms[form])
+            << "form " << form;
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, concise_forms, testing::Values(
@@ -59,8 +62,14 @@ INSTANTIATE_TEST_SUITE_P(cases, concise_forms, testing::Values(
     forms_case{1999, {"MCMXCIX", "MLMVLIV", "MXMIX", "MVMIV", "MIM"}},
     forms_case{45, {"XLV", "VL", "VL", "VL", "VL"}},
     forms_case{3999, {"MMMCMXCIX", "MMMLMVLIV", "MMMXMIX", "MMMVMIV", "MMMIM"}},
-    forms_case{14, {"XIV", "XIV", "XIV", "XIV", "XIV"}}),
-    [](const testing::TestParamInfo<forms_case> &info) { return std::to_string(info.param.value); });
+    forms_case{14, {"XIV", "XIV", "XIV", "XIV", "XIV"}},
+    forms_case{4999, {"MMMMCMXCIX", "MMMMLMVLIV", "MMMMXMIX", "MMMMVMIV", "MMMMIM"}},
+    // The 4 of the thousands stays Ⅿↁ: only the hundreds down take a concise
+    // form, though ↁ is a letter here.
+    forms_case{4999, {"ⅯↁⅭⅯⅩⅭⅠⅩ", "ⅯↁⅬⅯⅤⅬⅠⅤ", "ⅯↁⅩⅯⅠⅩ", "ⅯↁⅤⅯⅠⅤ", "ⅯↁⅠⅯ"}, roman::script::unicode}),
+    [](const testing::TestParamInfo<forms_case> &info) {
+        return std::to_string(info.param.value) + (info.param.letters_from == roman::script::unicode ? "_unicode" : "");
+    });
 
 // Every form of every value reads back leniently as the value, and is no
 // longer than the classic one; form 4 is never longer than form 3.

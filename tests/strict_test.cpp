@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "test_support.hpp"
 
@@ -15,8 +16,17 @@ namespace {
 
 std::string write(long long value, roman::letter_case c = roman::letter_case::upper)
 {
-    std::string text(roman::numeral_length(value), '#');
+    std::string text(roman::numeral_size(value), '#');
     const auto r = roman::to_chars(text.data(), text.data() + text.size(), value, c);
+    EXPECT_EQ(r.ec, std::errc{}) << value;
+    EXPECT_EQ(r.ptr, text.data() + text.size()) << value;
+    return text;
+}
+
+std::string write(long long value, const roman::spelling &s)
+{
+    std::string text(roman::numeral_size(value, s), '#');
+    const auto r = roman::to_chars(text.data(), text.data() + text.size(), value, s);
     EXPECT_EQ(r.ec, std::errc{}) << value;
     EXPECT_EQ(r.ptr, text.data() + text.size()) << value;
     return text;
@@ -136,6 +146,79 @@ TEST(strict, a_canonical_numeral_too_large_for_the_type)
     const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
     EXPECT_EQ(r.ec, std::errc::invalid_argument);
     EXPECT_EQ(r.ptr, text.data());
+}
+
+// The strict Unicode reading of every Number Forms character, U+2160 to
+// U+2188, as a numeral's tail, inside one, at its start, alone and before
+// each of them, against this rule: the run of digit characters is taken
+// when its letters are what to_chars() writes for their value, and no
+// ligature (a character of more than one letter, Ⅱ to Ⅻ but Ⅴ and Ⅹ) has a
+// digit after it, for a ligature stands for the end of a numeral.
+TEST(strict, every_number_forms_character_at_every_place_in_a_numeral)
+{
+    // The letters of U+2160 to U+216F, which U+2170 to U+217F spell in small
+    // letters, and of U+2180 to U+2188 (ↀ is an old M; Ↄ ↄ ↅ ↆ are no
+    // digits).
+    const std::string_view letters_of[0x29] = {
+        "Ⅰ", "ⅠⅠ", "ⅠⅠⅠ", "ⅠⅤ", "Ⅴ", "ⅤⅠ", "ⅤⅠⅠ", "ⅤⅠⅠⅠ", "ⅠⅩ", "Ⅹ", "ⅩⅠ", "ⅩⅠⅠ", "Ⅼ", "Ⅽ", "Ⅾ", "Ⅿ",
+        "Ⅰ", "ⅠⅠ", "ⅠⅠⅠ", "ⅠⅤ", "Ⅴ", "ⅤⅠ", "ⅤⅠⅠ", "ⅤⅠⅠⅠ", "ⅠⅩ", "Ⅹ", "ⅩⅠ", "ⅩⅠⅠ", "Ⅼ", "Ⅽ", "Ⅾ", "Ⅿ",
+        "Ⅿ", "ↁ", "ↂ", "", "", "", "", "ↇ", "ↈ"};
+    const std::map<std::string_view, long> letter_value = {
+        {"Ⅰ", 1}, {"Ⅴ", 5}, {"Ⅹ", 10}, {"Ⅼ", 50}, {"Ⅽ", 100}, {"Ⅾ", 500}, {"Ⅿ", 1000},
+        {"ↁ", 5000}, {"ↂ", 10000}, {"ↇ", 50000}, {"ↈ", 100000}};
+    const auto letters = [&](std::uint32_t code) { return letters_of[code - 0x2160]; };
+    const auto is_ligature = [&](std::uint32_t code) { return letters(code).size() > 3; };
+    const auto utf8 = [](std::uint32_t code) {
+        return std::string{static_cast<char>(0xE2), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (code & 0x3F))};
+    };
+    const auto expect_rule = [&](const std::vector<std::uint32_t> &codes) {
+        std::string text, spelled;
+        for (const std::uint32_t code : codes)
+            text += utf8(code);
+        std::size_t run = 0;
+        bool ligature_inside = false;
+        for (; run < codes.size() && !letters(codes[run]).empty(); ++run) {
+            ligature_inside |= run > 0 && is_ligature(codes[run - 1]);
+            spelled += letters(codes[run]);
+        }
+        long value = 0; // each letter negative before a greater one
+        for (std::size_t i = 0; i < spelled.size(); i += 3) {
+            const long v = letter_value.at(spelled.substr(i, 3)), next =
+                i + 3 < spelled.size() ? letter_value.at(spelled.substr(i + 3, 3)) : 0;
+            value += next > v ? -v : v;
+        }
+        const bool canonical = run > 0 && spelled == write(value, {roman::letter_case::upper, roman::script::unicode, 0});
+        long read = -1;
+        const auto r = roman::from_chars(text.data(), text.data() + text.size(), read, roman::form::strict,
+                                         roman::script::unicode);
+        if (canonical && !ligature_inside) {
+            ASSERT_EQ(r.ec, std::errc{}) << text;
+            ASSERT_EQ(read, value) << text;
+            ASSERT_EQ(r.ptr, text.data() + 3 * run) << text;
+        } else {
+            ASSERT_EQ(r.ec, std::errc::invalid_argument) << text;
+            ASSERT_EQ(r.ptr, text.data()) << text;
+        }
+    };
+    std::vector<std::vector<std::uint32_t>> before = {{}, {0x216F, 0x216F}, {0x216F, 0x216D, 0x216F},
+                                                      {0x2169, 0x216C}, {0x216D, 0x2169}, {0x2188, 0x2182}};
+    for (std::uint32_t code = 0x2160; code <= 0x2188; ++code)
+        before.push_back({code});
+    for (const auto &head : before) {
+        for (std::uint32_t code = 0x2160; code <= 0x2188; ++code) {
+            std::vector<std::uint32_t> codes = head;
+            codes.push_back(code);
+            expect_rule(codes);
+            for (std::uint32_t after = 0x2160; after <= 0x2188; ++after) {
+                codes.push_back(after);
+                expect_rule(codes);
+                codes.pop_back();
+            }
+            if (HasFailure())
+                return; // one fault shows in many strings
+        }
+    }
 }
 
 // Numbers to numerals and back, through both readings, in both cases.

@@ -1,4 +1,4 @@
-// roman::to_chars and roman::numeral_length: writing numerals.
+// roman::to_chars and roman::numeral_size: writing numerals.
 #include <romtol/roman.hpp>
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST_P(to_chars_table, writes_the_canonical_numeral_in_either_case)
         EXPECT_EQ(r.ec, std::errc{});
         EXPECT_EQ(std::string_view(text.data(), r.ptr), expected);
         EXPECT_EQ(text[static_cast<std::size_t>(r.ptr - text.data())], '#') << "nothing written after";
-        EXPECT_EQ(roman::numeral_length(c.value), expected.size());
+        EXPECT_EQ(roman::numeral_size(c.value), expected.size());
     }
 }
 
@@ -93,7 +93,7 @@ TEST(to_chars, no_numeral_below_one)
         EXPECT_EQ(r.ec, std::errc::invalid_argument) << value;
         EXPECT_EQ(r.ptr, text.data()) << value;
         EXPECT_EQ(std::string_view(text.data(), text.size()), "########") << "nothing written";
-        EXPECT_EQ(roman::numeral_length(value), 0u);
+        EXPECT_EQ(roman::numeral_size(value), 0u);
     }
     char text[4];
     EXPECT_EQ(roman::to_chars(text, text + sizeof text, INT_MIN).ec, std::errc::invalid_argument);
@@ -119,16 +119,23 @@ TEST(to_chars, a_range_of_exactly_the_size_and_one_a_byte_short)
 }
 
 // A caller can refuse a value whose numeral is absurdly long before writing.
-TEST(numeral_length, of_the_largest_values)
+TEST(numeral_size, of_the_largest_values)
 {
-    static_assert(roman::numeral_length(LLONG_MAX) == LLONG_MAX / 1000 + 7); // ...DCCCVII
-    static_assert(roman::numeral_length(ULLONG_MAX) == ULLONG_MAX / 1000 + 4); // ...DCXV
+    static_assert(roman::numeral_size(LLONG_MAX) == LLONG_MAX / 1000 + 7); // ...DCCCVII
+    static_assert(roman::numeral_size(ULLONG_MAX) == ULLONG_MAX / 1000 + 4); // ...DCXV
     static_assert(roman::max_length_to_3999 == 15);
     std::size_t longest = 0;
     for (int v = 1; v <= 3999; ++v)
-        longest = std::max<std::size_t>(longest, roman::numeral_length(v));
+        longest = std::max<std::size_t>(longest, roman::numeral_size(v));
     EXPECT_EQ(longest, roman::max_length_to_3999);
 }
+
+// numeral_length, the former name, still compiles and counts the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+static_assert(roman::numeral_length(3888) == 15 && roman::numeral_length(4000) == 4 &&
+              roman::numeral_length(LLONG_MAX) == roman::numeral_size(LLONG_MAX) && roman::numeral_length(0) == 0);
+#pragma GCC diagnostic pop
 
 // Against a writer of the tests' own, which builds numerals from the
 // subtractive pairs (CM, CD, XC, ...) instead of decade tables.
@@ -141,7 +148,7 @@ TEST(to_chars, agrees_with_an_independent_writer_up_to_3999)
                                            upper ? roman::letter_case::upper : roman::letter_case::lower);
             ASSERT_EQ(r.ec, std::errc{}) << n;
             ASSERT_EQ(std::string_view(text, r.ptr), write_numeral(n, upper)) << n;
-            ASSERT_EQ(roman::numeral_length(n), static_cast<std::size_t>(r.ptr - text)) << n;
+            ASSERT_EQ(roman::numeral_size(n), static_cast<std::size_t>(r.ptr - text)) << n;
         }
     }
 }

@@ -6,14 +6,14 @@
 #ifndef ROMTOL_FMT_HPP
 #define ROMTOL_FMT_HPP
 
-#include <romtol/detail/numeral_format.hpp>
+#include <romtol/numeral_format.hpp>
 #include <romtol/roman.hpp>
 
 #include <fmt/format.h>
 
 template <>
 struct fmt::formatter<roman::numeral> {
-    roman::detail::numeral_format options;
+    roman::numeral_format options;
 
     constexpr auto parse(fmt::format_parse_context &ctx) -> decltype(ctx.begin())
     {

@@ -7,7 +7,7 @@
 #ifndef ROMTOL_FORMAT_HPP
 #define ROMTOL_FORMAT_HPP
 
-#include <romtol/detail/numeral_format.hpp>
+#include <romtol/numeral_format.hpp>
 #include <romtol/roman.hpp>
 
 #if __has_include(<format>)
@@ -38,7 +38,7 @@ namespace roman::detail {
 
 template <>
 struct std::formatter<roman::numeral> {
-    roman::detail::numeral_format options;
+    roman::numeral_format options;
 
     constexpr auto parse(std::format_parse_context &ctx)
     {

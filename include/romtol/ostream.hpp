@@ -6,7 +6,7 @@
 #ifndef ROMTOL_OSTREAM_HPP
 #define ROMTOL_OSTREAM_HPP
 
-#include <romtol/detail/numeral_format.hpp>
+#include <romtol/numeral_format.hpp>
 #include <romtol/roman.hpp>
 
 #include <cstddef>
@@ -24,7 +24,7 @@ inline std::ostream &operator<<(std::ostream &os, numeral n)
     const std::ostream::sentry ok(os);
     if (!ok)
         return os;
-    detail::numeral_format options;
+    numeral_format options;
     options.fill[0] = os.fill();
     options.align = (os.flags() & std::ios_base::adjustfield) == std::ios_base::left ? '<' : '>';
     options.width = os.width() > 0 ? static_cast<std::size_t>(os.width()) : 0;

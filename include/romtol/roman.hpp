@@ -16,8 +16,8 @@
 #include <romtol/detail/integer.hpp>
 #include <romtol/detail/numerals.hpp>
 #include <romtol/detail/scan.hpp>
-#include <romtol/detail/spelling.hpp>
 #include <romtol/detail/unicode.hpp>
+#include <romtol/spelling.hpp>
 
 #include <charconv>
 #include <concepts>
@@ -28,7 +28,7 @@
 
 namespace roman {
 
-// letter_case, script and spelling: <romtol/detail/spelling.hpp>.
+// letter_case, script and spelling: <romtol/spelling.hpp>.
 
 // How from_chars() reads a numeral: lenient takes any run of digit letters
 // (IIII is 4, IIX is 10), strict only the canonical spelling that to_chars()
@@ -38,76 +38,60 @@ enum class form { lenient, strict };
 // The longest numeral of the values 1 to 3999: MMMDCCCLXXXVIII (3888).
 inline constexpr std::size_t max_length_to_3999 = 15;
 
-// The number of letters of the numeral that to_chars() writes for value, 0
-// for a value below 1 (which has none). Large values are mostly M: a value
-// of n thousands takes n letters or more, so check the length before writing
+// The bytes that to_chars() writes for value as s spells it (by default the
+// classic numeral in ASCII, a byte a letter); 0 for a value below 1, or a
+// concise form above 4, which have none. Large values are mostly M: a value
+// of n thousands takes n letters or more, so check the size before writing
 // the numeral of a value that a user gave.
 template <detail::integer T>
-constexpr std::uintmax_t numeral_length(T value) noexcept
+constexpr std::uintmax_t numeral_size(T value, const spelling &s = {}) noexcept
 {
-    if (value <= 0)
+    if (value <= 0 || s.concise > detail::max_concise)
         return 0;
-    const auto v = static_cast<std::make_unsigned_t<T>>(value);
-    return v / 1000u + detail::short_numerals[detail::as<std::size_t>(v % 1000u)].length;
+    return detail::numeral_bytes(detail::as<std::make_unsigned_t<T>>(value), s.letters_from == script::unicode,
+                                 s.concise);
 }
 
-static_assert(numeral_length(3888) == max_length_to_3999);
+static_assert(numeral_size(3888) == max_length_to_3999);
 
-// Writes the canonical numeral of value at first: value / 1000 letters M,
-// then the hundreds, the tens and the units each in its usual form (C, CC,
-// CCC, CD, D, DC, DCC, DCCC, CM, and alike with X, L, C and with I, V, X), so
-// 1994 is MCMXCIV, 4000 MMMM. from_chars() reads back the same value in both
-// forms.
+// The former name of numeral_size(value), from when only ASCII was written
+// and letters were bytes.
+template <detail::integer T>
+[[deprecated("use roman::numeral_size(value), which counts the same bytes")]]
+constexpr std::uintmax_t numeral_length(T value) noexcept
+{
+    return numeral_size(value);
+}
+
+// Writes the numeral of value at first as s spells it, by default the
+// canonical numeral: value / 1000 letters M, then the hundreds, the tens and
+// the units each in its usual form (C, CC, CCC, CD, D, DC, DCC, DCCC, CM, and
+// alike with X, L, C and with I, V, X), so 1994 is MCMXCIV, 4000 MMMM.
+// from_chars() reads back the same value in both forms. script::unicode
+// writes UTF-8, one Number Forms character a letter (never the single
+// characters of 2 to 12), and from 4000 on the ranks past M (4000 is Ⅿↁ,
+// 90,000 ↂↈ); s.concise 1 to 4 writes the spreadsheets' forms (499 at 1 is
+// LDVLIV, at 4 ID; 1999 at 4 MIM).
 //
 // Returns {end of the numeral, errc{}}; for a value below 1, which has no
-// numeral, {first, errc::invalid_argument}; when [first, last) is too short,
-// {last, errc::value_too_large}. Only the numeral's own bytes are written,
-// and nothing on error.
+// numeral, or a concise form above 4, {first, errc::invalid_argument}; when
+// [first, last) is too short, {last, errc::value_too_large}. Only the
+// numeral's own bytes are written, and nothing on error.
+template <detail::integer T>
+constexpr std::to_chars_result to_chars(char *first, char *last, T value, const spelling &s) noexcept
+{
+    if (value <= 0 || s.concise > detail::max_concise)
+        return {first, std::errc::invalid_argument};
+    return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value),
+                                    s.letters == letter_case::lower, s.letters_from == script::unicode, s.concise);
+}
+
+// to_chars() of the canonical numeral, in the case c.
 template <detail::integer T>
 constexpr std::to_chars_result to_chars(char *first, char *last, T value,
                                         letter_case c = letter_case::upper) noexcept
 {
-    if (value <= 0)
-        return {first, std::errc::invalid_argument};
-    const auto v = static_cast<std::make_unsigned_t<T>>(value);
-    const std::uintmax_t thousands = v / 1000u;
-    const detail::short_numeral &rest = detail::short_numerals[detail::as<std::size_t>(v % 1000u)];
-    const std::uintmax_t length = thousands + rest.length;
-    if (length > static_cast<std::uintmax_t>(last - first))
-        return {last, std::errc::value_too_large};
-    // Letters differ from their lower case in one bit, so the case is an OR.
-    const char fold = c == letter_case::lower ? 'a' - 'A' : 0;
-    return {detail::write_numeral(first, thousands, rest, fold), std::errc{}};
-}
-
-// The bytes that to_chars() writes for value as s spells it; 0 for a value
-// below 1, or a concise form above 4, which have none.
-template <detail::integer T>
-constexpr std::uintmax_t numeral_size(T value, const spelling &s) noexcept
-{
-    if (value <= 0 || s.concise > detail::max_concise)
-        return 0;
-    return detail::spell(nullptr, detail::as<std::uintmax_t>(static_cast<std::make_unsigned_t<T>>(value)), s);
-}
-
-// to_chars() in any spelling: script::unicode writes UTF-8, one Number Forms
-// character a letter (never the single characters of 2 to 12), and from 4000
-// on the ranks past M (4000 is Ⅿↁ, 90,000 ↂↈ); s.concise 1 to 4 writes the
-// spreadsheets' forms (499 at 1 is LDVLIV, at 4 ID; 1999 at 4 MIM). Errors as
-// for to_chars() above, and {first, errc::invalid_argument} for a concise
-// form above 4.
-template <detail::integer T>
-constexpr std::to_chars_result to_chars(char *first, char *last, T value, const spelling &s) noexcept
-{
-    if (s.letters_from == script::ascii && s.concise == 0)
-        return to_chars(first, last, value, s.letters);
-    const std::uintmax_t size = numeral_size(value, s);
-    if (size == 0)
-        return {first, std::errc::invalid_argument};
-    if (size > static_cast<std::uintmax_t>(last - first))
-        return {last, std::errc::value_too_large};
-    detail::spell(first, detail::as<std::uintmax_t>(static_cast<std::make_unsigned_t<T>>(value)), s);
-    return {first + size, std::errc{}};
+    return to_chars(first, last, value, spelling{c});
 }
 
 // Reads the Roman numeral at the start of [first, last) into value: the
@@ -136,7 +120,9 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
 // A value to print as a Roman numeral, through the formatters of
 // <romtol/fmt.hpp> ({fmt}), <romtol/format.hpp> (std::format) and
 // <romtol/ostream.hpp>: roman::numeral{1994} prints MCMXCIV. Made explicitly
-// from any integer type but bool and the character types. A value below 1
+// from any integer type but bool and the character types char, wchar_t,
+// char8_t, char16_t and char32_t: signed char and unsigned char, and so
+// int8_t and uint8_t, count as the small integers they hold. A value below 1
 // has no numeral: value() is then 0, and printing it is an error.
 class numeral {
 public:
@@ -166,8 +152,9 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
 {
     if (s == script::ascii)
         return from_chars(first, last, value, f);
-    const detail::scan_result<T> r = f == form::strict ? detail::scan_unicode<T, true>(first, last)
-                                                       : detail::scan_unicode<T, false>(first, last);
+    using detail::unicode_script;
+    const detail::scan_result<T> r = f == form::strict ? detail::scan<T, true, unicode_script>(first, last)
+                                                       : detail::scan<T, false, unicode_script>(first, last);
     return detail::finish_reading(first, r, value);
 }
 

@@ -8,7 +8,6 @@
 #include <romtol/roman.hpp>
 
 #include <cstddef>
-#include <cstdint>
 
 // The size of a character that last cuts and that its next bytes may make
 // a Number Forms character.
@@ -20,36 +19,32 @@ struct word_char {
     bool capital;
 };
 
-// The character at p, before last. A Number Forms character is one of
-// U+2160 to U+2188, the reversed and late forms (Ↄ ↄ ↅ ↆ) too, which are
-// letters of words but of no numeral.
+// Ↄ ↄ ↅ ↆ (U+2183 to U+2186): Number Forms characters, so letters of words,
+// but of no numeral, so the library has nothing to say of them.
+inline bool is_reversed_or_late_form(const char *p, const char *last)
+{
+    return last - p >= 3 && static_cast<unsigned char>(p[0]) == 0xE2 && static_cast<unsigned char>(p[1]) == 0x86 &&
+           static_cast<unsigned char>(p[2]) >= 0x83 && static_cast<unsigned char>(p[2]) <= 0x86;
+}
+
+// The character at p, before last.
 [[gnu::always_inline]] inline word_char word_char_at(const char *p, const char *last)
 {
-    const auto lead = static_cast<unsigned char>(*p);
-    if (lead < 0x80) {
-        const bool numeral_letter = roman::detail::roman_digit_value(lead) != 0;
-        const bool letter = numeral_letter || static_cast<unsigned>((lead | 0x20) - 'a') < 26;
-        return {letter ? 1 : 0, numeral_letter ? 1u : 0u, lead <= 'Z'};
+    const roman::detail::numeral_char c = roman::detail::numeral_char_at(p, last);
+    if (c.size == 0) {
+        if (c.incomplete)
+            return {cut_short, 0, false};
+        const auto lead = static_cast<unsigned char>(*p);
+        if (lead < 0x80)
+            return {static_cast<unsigned>((lead | 0x20) - 'a') < 26 ? 1 : 0, 0, lead <= 'Z'};
+        const bool form = is_reversed_or_late_form(p, last);
+        return {form ? 3 : 0, 0, form};
     }
-    // In UTF-8 the whole block is E2 followed by two continuation bytes.
-    if (lead != 0xE2)
-        return {0, 0, false};
-    if (last - p < 3)
-        return {cut_short, 0, false};
-    const auto second = static_cast<unsigned char>(p[1]), third = static_cast<unsigned char>(p[2]);
-    if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80)
-        return {0, 0, false};
-    const std::uint32_t code = 0x2000u | (second & 0x3Fu) << 6 | (third & 0x3Fu);
-    const std::uint32_t first_form = roman::detail::unicode_letter(1, false); // Ⅰ
-    if (code - first_form >= roman::detail::number_forms.size())
-        return {0, 0, false};
-    const roman::detail::unicode_digit digit = roman::detail::decode_digit(p, last);
-    std::size_t letters = 0;
-    for (unsigned i = 0; i < digit.form.count; ++i)
-        letters += roman::numeral_length(roman::detail::unicode_value(digit.form.ranks[i]));
-    // The small letters run from ⅰ to ⅿ; the ranks past M have no case.
-    const bool small = code >= roman::detail::unicode_letter(1, true) && code <= roman::detail::unicode_letter(7, true);
-    return {3, letters, !small};
+    // The letters of a character that stands for several (Ⅻ) are I to M,
+    // a byte each in ASCII; a letter past M (ↈ) stands for its value in M.
+    const std::size_t letters =
+        c.letters - 1u + static_cast<std::size_t>(roman::numeral_size(roman::detail::unicode_value(c.last_rank)));
+    return {c.size, letters, !c.small};
 }
 
 #endif

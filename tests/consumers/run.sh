@@ -19,6 +19,12 @@ export LD_LIBRARY_PATH="$(dirname "$(dirname "$pc_file")")${LD_LIBRARY_PATH:+:$L
 if [ -e "$prefix/include/roman.hpp" ]; then
     echo "installs include/roman.hpp"; exit 1
 fi
+# Every header of the source tree, public or under detail/, is installed.
+(cd "$source/include" && find . -name '*.h*') | while read -r header; do
+    if [ ! -e "$prefix/include/$header" ]; then
+        echo "does not install include/$header"; exit 1
+    fi
+done
 
 echo "pkg-config and C:"
 flags=$(PKG_CONFIG_PATH=$(dirname "$pc_file") pkg-config --cflags --libs romtol)

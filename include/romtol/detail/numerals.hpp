@@ -1,95 +1,208 @@
-// The numeral table: the canonical numerals of 0 to 999, built at compile
-// time from the digit tables, and the writer that copies them out.
+// The one writer of numerals, in every spelling: how a decade is written,
+// the table of the numerals of 0 to 999 built from it for the plain
+// spelling, and the count of a numeral's bytes. The spelling comes as plain
+// parameters (lower, unicode_letters, concise): its public type is in
+// <romtol/spelling.hpp>, above this folder.
 #ifndef ROMTOL_DETAIL_NUMERALS_HPP
 #define ROMTOL_DETAIL_NUMERALS_HPP
 
 #include <romtol/detail/digits.hpp>
 #include <romtol/detail/integer.hpp>
+#include <romtol/detail/unicode.hpp>
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 #include <type_traits>
 
 namespace roman::detail {
 
-// The canonical numerals of 0 to 999, in upper case: the hundreds, the tens
-// and the units, each written with the 1, the 5 and the 10 of its decade.
-struct short_numeral {
-    std::array<char, 15> letters; // DCCCLXXXVIII, the longest, has 12
-    unsigned char length;         // and 16 bytes in all, a shift to index
-};
+inline constexpr unsigned max_concise = 4;
+
+// The rank of the top letter, which stands as often as the value needs: M
+// in ASCII, ↈ in Unicode. Below it, a decade each for the units, the tens
+// and so on, written with the decade's 1, 5 and 10.
+constexpr unsigned top_rank(bool unicode_letters)
+{
+    return 2 * (unicode_letters ? unicode_decades : 3) + 1;
+}
 
 // How a decade writes each digit: 1 for its one, 5 for its five, T for its
 // ten.
 inline constexpr const char *decade_forms[10] = {"", "1", "11", "111", "15", "5", "51", "511", "5111", "1T"};
+
+// Calls put(rank) for each letter of the numeral of rest, which is below the
+// value of the top letter, from the decade below that letter down. A concise
+// form, from the hundreds down, writes a decade of 4 or 9 as the pair of the
+// classic larger letter and a smaller one moved down as far as concise
+// allows and what remains of rest pays for.
+template <class Put>
+constexpr void spell_below_top(std::uintmax_t rest, unsigned top, unsigned concise, Put put)
+{
+    for (unsigned decade = top / 2; decade-- > 0;) {
+        const unsigned one = 2 * decade + 1, five = one + 1, ten = one + 2;
+        const std::uintmax_t unit = unicode_value(one);
+        const auto digit = as<unsigned>(rest / unit);
+        if (concise > 0 && decade <= 2 && (digit == 4 || digit == 9)) {
+            const unsigned larger = digit == 4 ? five : ten;
+            unsigned smaller = one;
+            for (unsigned moves = 0; moves < concise && smaller > 1; ++moves) {
+                if (unicode_value(larger) - unicode_value(smaller - 1) > rest)
+                    break;
+                --smaller;
+            }
+            put(smaller);
+            put(larger);
+            rest -= unicode_value(larger) - unicode_value(smaller);
+            continue;
+        }
+        for (const char *f = decade_forms[digit]; *f != '\0'; ++f)
+            put(*f == '1' ? one : *f == '5' ? five : ten);
+        rest -= digit * unit;
+    }
+}
+
+// The plain numerals of 0 to 999, in upper case, for the plain spelling's
+// quick path: one lookup and a few fixed moves.
+struct short_numeral {
+    std::array<char, 15> letters; // DCCCLXXXVIII, the longest, has 12
+    unsigned char length;         // and 16 bytes in all, a shift to index
+};
 
 consteval std::array<short_numeral, 1000> make_short_numerals()
 {
     std::array<short_numeral, 1000> numerals{};
     for (unsigned n = 0; n < 1000; ++n) {
         short_numeral &numeral = numerals[n];
-        numeral.length = 0;
-        const unsigned places[3] = {n / 100, n / 10 % 10, n % 10};
-        for (unsigned i = 0; i < 3; ++i) {
-            const unsigned one = 2 * (2 - i) + 1; // the rank of the decade's 1
-            for (const char *f = decade_forms[places[i]]; *f != '\0'; ++f) {
-                const unsigned rank = *f == '1' ? one : *f == '5' ? one + 1 : one + 2;
-                numeral.letters[numeral.length++] = upper_letter(rank);
-            }
-        }
+        spell_below_top(n, top_rank(false), 0,
+                        [&numeral](unsigned rank) { numeral.letters[numeral.length++] = upper_letter(rank); });
     }
     return numerals;
 }
 
 inline constexpr std::array<short_numeral, 1000> short_numerals = make_short_numerals();
 
-// Writes count letters M, then the letters of a short numeral, each ORed with
-// fold (0, or the bit that makes an ASCII letter lower case), and returns the
-// end. Only those bytes are written: at run time in a few fixed moves, which
-// read no further than the short numeral's 15 letters.
-constexpr char *write_numeral(char *out, std::uintmax_t count, const short_numeral &numeral,
-                              char fold) noexcept
+// The bytes of the numeral of value (1 or more), of an unsigned type (in
+// its own width, a division by 1000 is cheaper for the narrower ones): a
+// byte a letter in ASCII, three in Unicode, whose letters are all U+2160 to
+// U+2188.
+template <class Unsigned>
+constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, unsigned concise) noexcept
+{
+    if (!unicode_letters && concise == 0)
+        return value / 1000u + short_numerals[as<std::size_t>(value % 1000u)].length;
+    const unsigned top = top_rank(unicode_letters);
+    std::uintmax_t letters = value / unicode_value(top);
+    spell_below_top(value % unicode_value(top), top, concise, [&letters](unsigned) { ++letters; });
+    return letters * (unicode_letters ? 3 : 1);
+}
+
+// Writes thousands letters M, then the letters of a short numeral, each ORed
+// with fold (0, or the bit that makes an ASCII letter lower case), and
+// returns the end. Into a char buffer at run time in a few fixed moves,
+// which read no further than the short numeral's 15 letters.
+template <class Out>
+constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_numeral &numeral, char fold)
 {
     const char m = static_cast<char>(upper_letter(7) | fold);
     const std::size_t size = numeral.length;
     const char *from = numeral.letters.data();
-    if (std::is_constant_evaluated()) {
-        for (; count > 0; --count)
-            *out++ = m;
-        for (std::size_t i = 0; i < size; ++i)
-            out[i] = static_cast<char>(from[i] | fold);
-        return out + size;
+    if constexpr (std::is_same_v<Out, char *>) {
+        if (!std::is_constant_evaluated()) {
+            // Up to 3999, at most three M, in fixed moves; beyond that, memset().
+            if (thousands > 0 && thousands <= 3) {
+                out[0] = m;
+                out[thousands / 2] = m;
+                out[thousands - 1] = m;
+            } else if (thousands > 3) {
+                std::memset(out, m, as<std::size_t>(thousands));
+            }
+            out += thousands;
+            const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
+            const auto move = [fold8](char *to, const char *source, std::size_t width) {
+                std::uint64_t bytes = 0;
+                std::memcpy(&bytes, source, width);
+                bytes |= fold8;
+                std::memcpy(to, &bytes, width);
+            };
+            if (size >= 8) { // two moves of 8, overlapping
+                move(out, from, 8);
+                move(out + size - 8, from + size - 8, 8);
+            } else if (size >= 4) {
+                move(out, from, 4);
+                move(out + size - 4, from + size - 4, 4);
+            } else if (size > 0) {
+                out[0] = static_cast<char>(from[0] | fold);
+                out[size / 2] = static_cast<char>(from[size / 2] | fold);
+                out[size - 1] = static_cast<char>(from[size - 1] | fold);
+            }
+            return out + size;
+        }
     }
-    // Up to 3999, at most three M, in fixed moves; beyond that, memset().
-    if (count > 0 && count <= 3) {
-        out[0] = m;
-        out[count / 2] = m;
-        out[count - 1] = m;
-    } else if (count > 3) {
-        std::memset(out, m, as<std::size_t>(count));
-    }
-    out += count;
-    const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
-    const auto move = [fold8](char *to, const char *source, std::size_t width) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, source, width);
-        bytes |= fold8;
-        std::memcpy(to, &bytes, width);
+    for (; thousands > 0; --thousands)
+        *out++ = m;
+    for (const char *p = from; p != from + size; ++p)
+        *out++ = static_cast<char>(*p | fold);
+    return out;
+}
+
+// The writer: the numeral of value (1 or more, unsigned) at out, an output
+// iterator of char with room for numeral_bytes(), in small letters if
+// lower, in Unicode's Number Forms (UTF-8) if unicode_letters, in concise
+// form 0 to 4; returns the end. The plain spelling copies from the table.
+template <class Out, class Unsigned>
+constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise)
+{
+    // Letters differ from their lower case in one bit, so the case is an OR.
+    const char fold = lower ? 'a' - 'A' : 0;
+    if (!unicode_letters && concise == 0)
+        return copy_short_numeral(out, value / 1000u, short_numerals[as<std::size_t>(value % 1000u)], fold);
+    const auto put = [&out, lower, unicode_letters, fold](unsigned rank) {
+        if (unicode_letters) {
+            const std::uint32_t code = unicode_letter(rank, lower); // U+2160 to U+2188: E2 8x xx
+            *out++ = static_cast<char>(0xE2);
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            *out++ = static_cast<char>(upper_letter(rank) | fold);
+        }
     };
-    if (size >= 8) { // two moves of 8, overlapping
-        move(out, from, 8);
-        move(out + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-        move(out, from, 4);
-        move(out + size - 4, from + size - 4, 4);
-    } else if (size > 0) {
-        out[0] = static_cast<char>(from[0] | fold);
-        out[size / 2] = static_cast<char>(from[size / 2] | fold);
-        out[size - 1] = static_cast<char>(from[size - 1] | fold);
-    }
-    return out + size;
+    const unsigned top = top_rank(unicode_letters);
+    for (std::uintmax_t count = value / unicode_value(top); count > 0; --count)
+        put(top);
+    spell_below_top(value % unicode_value(top), top, concise, put);
+    return out;
+}
+
+// numeral_to_chars() below, in a spelling other than the plain one.
+template <class Unsigned>
+constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
+                                                     bool unicode_letters, unsigned concise)
+{
+    if (numeral_bytes(value, unicode_letters, concise) > static_cast<std::uintmax_t>(last - first))
+        return {last, std::errc::value_too_large};
+    return {write_numeral(first, value, lower, unicode_letters, concise), std::errc{}};
+}
+
+// write_numeral() into [first, last), as to_chars() does: {end, errc{}},
+// or {last, errc::value_too_large} with nothing written when the numeral
+// does not fit. The plain spelling looks its table up once for the size and
+// the letters, and the other spellings are a call of their own, so that
+// this stays small enough to be inlined in a caller's loop.
+template <class Unsigned>
+constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
+                                             bool unicode_letters, unsigned concise)
+{
+    if (unicode_letters || concise != 0)
+        return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
+    const auto thousands = value / 1000u;
+    const short_numeral &rest = short_numerals[as<std::size_t>(value % 1000u)];
+    if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
+        return {last, std::errc::value_too_large};
+    return {copy_short_numeral(first, thousands, rest, lower ? 'a' - 'A' : 0), std::errc{}};
 }
 
 } // namespace roman::detail

@@ -1,5 +1,6 @@
 // The scanner: the one loop that values a run of Roman digits, for the
-// lenient and the strict reading alike.
+// lenient and the strict reading alike, in any script that the reading
+// tables describe.
 #ifndef ROMTOL_DETAIL_SCAN_HPP
 #define ROMTOL_DETAIL_SCAN_HPP
 
@@ -21,35 +22,45 @@ struct scan_result {
     bool malformed;    // strict only: not canonical; ptr is then where that showed
 };
 
-// Reads the run of digits that starts at first and ends at last or at the
-// first byte that is no digit (NUL included). Each digit counts negative when
-// the digit after it is strictly greater, positive otherwise. The total is the
-// value of the digits read so far: it never falls, so the first step that
-// does not fit in T is the overflow. The strict scan also follows the digits
-// through the states of a canonical numeral and stops at the first digit that
-// no canonical numeral could have there. total and pending carry on a scan
-// that stopped before the end of its run.
-template <class T, bool strict = false, class Sentinel>
+// Reads the run of digits of Script (ascii_script, or unicode_script of
+// unicode.hpp) that starts at first and ends at last or at the first
+// character that is no digit (NUL included). Each letter counts negative
+// when the letter after it is strictly greater, positive otherwise; a
+// ligature (Ⅻ) counts as its letters, in one step. The total is the value of
+// the letters read so far: it never falls, so the first step that does not
+// fit in T is the overflow. The strict scan also follows the characters
+// through the states of a canonical numeral and stops at the first that no
+// canonical numeral could have there. total and pending carry on a scan that
+// stopped before the end of its run.
+template <class T, bool strict = false, class Script = ascii_script, class Sentinel>
 constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, unsigned pending = 0) noexcept
 {
+    constexpr auto &tables = Script::tables;
+    constexpr unsigned width = tables.width;
     constexpr T max = std::numeric_limits<T>::max();
-    // No step exceeds 1000: up to this total, a step cannot overflow (for a
-    // type narrower than that, every step is checked).
-    constexpr bool has_safe_range = as<std::uintmax_t>(max) > 1000;
-    constexpr T safe_limit = has_safe_range ? as<T>(max - 1000) : T{0};
+    // Up to this total, a step cannot overflow (for a type narrower than the
+    // greatest step, every step is checked).
+    constexpr bool has_safe_range = as<std::uintmax_t>(max) > tables.largest_step;
+    constexpr T safe_limit = has_safe_range ? as<T>(max - tables.largest_step) : T{0};
     unsigned state = strict_start;
     bool out_of_range = false;
     const char *p = first;
-    for (; p != last; ++p) {
-        const unsigned rank = digits.rank[static_cast<unsigned char>(*p)];
-        if (rank == 0)
+    while (p != last) {
+        // Read into the loop's own variable, not returned: g++ keeps the
+        // result of each call of a constant evaluation by its arguments, and
+        // a call a character with a new pointer each time made a long
+        // numeral literal many times slower to compile.
+        numeral_char c{};
+        Script::read_char(c, p, last);
+        const unsigned column = c.column;
+        if (column == 0)
             break;
         if constexpr (strict) {
-            state = digits.strict[8 * state + rank];
+            state = tables.strict[width * state + column];
             if (state == strict_malformed)
                 return {p, total, out_of_range, true};
         }
-        const unsigned step = digits.step[8 * pending + rank];
+        const unsigned step = tables.step[width * pending + column];
         // In the safe range a step fits in T, and T's own arithmetic is the
         // fastest; near the maximum the sum is taken without sign.
         if (has_safe_range && total <= safe_limit) [[likely]]
@@ -58,7 +69,8 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
             out_of_range = true;
         else
             total = as<T>(as<std::uintmax_t>(total) + step);
-        pending = rank;
+        pending = c.last_rank;
+        p += c.size;
     }
     return {p, total, out_of_range, false};
 }

@@ -1,5 +1,5 @@
 // The strict reading's state machine: which digit may follow which in a
-// canonical numeral. The digit tables hold its transitions.
+// canonical numeral. The reading tables hold its transitions.
 #ifndef ROMTOL_DETAIL_STRICT_HPP
 #define ROMTOL_DETAIL_STRICT_HPP
 
@@ -14,19 +14,21 @@ namespace roman::detail {
 inline constexpr unsigned strict_malformed = 0;
 inline constexpr unsigned strict_start = 1;
 inline constexpr unsigned strict_top = 2; // M, MM, ...: any number of the top letter
+// After a ligature (Ⅻ): it stands for the letters that end a numeral, so no
+// digit may follow it. No strict_next() leads here; the reader sets it.
+inline constexpr unsigned strict_ended = 3;
 // The states of a script with so many decades below its top letter: three
 // for ASCII (M on top), five for Unicode (up to the ten thousands, with the
 // hundred thousands letter on top).
 constexpr unsigned strict_states_for(unsigned decades)
 {
-    return 3 + decades * 6;
+    return 4 + decades * 6;
 }
-inline constexpr unsigned strict_states = strict_states_for(3);
 enum decade_state : unsigned { one_1, two_1s, five, five_1, five_2s, finished };
 
 constexpr unsigned strict_state(unsigned decade, decade_state s)
 {
-    return 3 + 6 * decade + s;
+    return 4 + 6 * decade + s;
 }
 
 // The state after a digit of rank (1 for I, 7 for M, 11 for the hundred
@@ -37,14 +39,14 @@ template <unsigned decades = 3>
 consteval unsigned strict_next(unsigned state, unsigned rank)
 {
     constexpr unsigned top = 2 * decades + 1;
-    if (state == strict_malformed)
+    if (state == strict_malformed || state == strict_ended)
         return strict_malformed;
     if (rank == top && (state == strict_start || state == strict_top))
         return strict_top;
     unsigned decade = decades; // above every decade: any may follow
     if (state != strict_start && state != strict_top) {
-        decade = (state - 3) / 6;
-        const auto s = static_cast<decade_state>((state - 3) % 6);
+        decade = (state - strict_state(0, one_1)) / 6;
+        const auto s = static_cast<decade_state>((state - strict_state(0, one_1)) % 6);
         const unsigned one = 2 * decade + 1, fifth = one + 1, ten = one + 2;
         if (rank == one) {
             switch (s) {

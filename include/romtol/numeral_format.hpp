@@ -1,18 +1,19 @@
-// What the formatters of roman::numeral share: the reading of their format
-// options, [[fill]align][width][type] as for strings, with the type R
-// (capitals, the default) or r, and the writing of a numeral, padded, to an
-// output iterator. Nothing is allocated: a numeral up to 3999 goes through a
-// buffer on the stack, the M of a larger one straight to the output.
-#ifndef ROMTOL_DETAIL_NUMERAL_FORMAT_HPP
-#define ROMTOL_DETAIL_NUMERAL_FORMAT_HPP
+// The format options of roman::numeral, and what its formatters
+// (<romtol/fmt.hpp>, <romtol/format.hpp>, <romtol/ostream.hpp>) share: the
+// reading of the options, [[fill]align][width][type] as for strings, with
+// the type R (capitals, the default) or r, and the writing of a numeral,
+// padded, straight to an output iterator, so that nothing is allocated.
+#ifndef ROMTOL_NUMERAL_FORMAT_HPP
+#define ROMTOL_NUMERAL_FORMAT_HPP
 
 #include <romtol/roman.hpp>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace roman::detail {
+namespace roman {
 
+// How a formatter prints a numeral.
 struct numeral_format {
     char fill[4] = {' ', 0, 0, 0}; // one character, in UTF-8
     unsigned char fill_size = 1;
@@ -20,6 +21,8 @@ struct numeral_format {
     std::size_t width = 0;
     letter_case letters = letter_case::upper;
 };
+
+namespace detail {
 
 template <class Iterator>
 struct format_parse_result {
@@ -32,6 +35,30 @@ constexpr bool is_align(char c)
     return c == '<' || c == '>' || c == '^';
 }
 
+// The size of the well-formed UTF-8 character at p, before last; 0 where
+// there is none. The second byte's range is narrower after E0, ED, F0 and
+// F4, which rules out overlong forms, surrogates and codes past U+10FFFF.
+template <class Iterator>
+constexpr std::size_t utf8_char_size(Iterator p, Iterator last)
+{
+    const auto lead = static_cast<unsigned char>(*p);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t size = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (++p == last)
+            return 0;
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < low || byte > high)
+            return 0;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return size;
+}
+
 // Reads the format options in [first, last) into options.
 template <class Iterator>
 constexpr format_parse_result<Iterator> parse_numeral_format(Iterator first, Iterator last, numeral_format &options)
@@ -39,16 +66,16 @@ constexpr format_parse_result<Iterator> parse_numeral_format(Iterator first, Ite
     Iterator p = first;
     if (p == last || *p == '}')
         return {p, nullptr};
-    // A fill is one character, of up to four bytes in UTF-8, before an align.
-    const auto lead = static_cast<unsigned char>(*p);
-    std::size_t fill_size = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    // A fill is one character before an align. Only a fill starts with a
+    // byte past ASCII, and one that is not whole UTF-8 could take in the
+    // closing brace as one of its bytes.
+    const std::size_t fill_size = utf8_char_size(p, last);
+    if (fill_size == 0)
+        return {p, "the fill is not a valid UTF-8 character"};
     Iterator after_fill = p;
-    std::size_t taken = 0;
-    while (taken < fill_size && after_fill != last) {
+    for (std::size_t i = 0; i < fill_size; ++i)
         ++after_fill;
-        ++taken;
-    }
-    if (taken == fill_size && after_fill != last && is_align(*after_fill) && *p != '{' && *p != '}') {
+    if (after_fill != last && is_align(*after_fill) && *p != '{' && *p != '}') {
         for (std::size_t i = 0; i < fill_size; ++i, ++p)
             options.fill[i] = *p;
         options.fill_size = static_cast<unsigned char>(fill_size);
@@ -79,30 +106,25 @@ constexpr Out write_fill(Out out, const numeral_format &options, std::size_t cou
     return out;
 }
 
-// Writes the numeral of value (1 or more), padded as options say.
+// Writes the numeral of value (1 or more), padded as options say: the width
+// counts letters, which in ASCII are bytes.
 template <class Out>
 constexpr Out write_formatted_numeral(Out out, std::uintmax_t value, const numeral_format &options)
 {
-    const std::uintmax_t length = numeral_length(value);
+    const std::uintmax_t length = numeral_bytes(value, false, 0);
     const std::uintmax_t padding = options.width > length ? options.width - length : 0;
     const std::uintmax_t before = options.align == '>' ? padding : options.align == '^' ? padding / 2 : 0;
     out = write_fill(out, options, as<std::size_t>(before));
-    char letters[max_length_to_3999];
-    std::uintmax_t rest = value;
-    if (value > 3999) {
-        const char m = options.letters == letter_case::lower ? 'm' : 'M';
-        for (std::uintmax_t count = value / 1000; count > 0; --count)
-            *out++ = m;
-        rest = value % 1000;
-    }
-    if (rest > 0) {
-        const char *const end = to_chars(letters, letters + sizeof letters, rest, options.letters).ptr;
-        for (const char *p = letters; p != end; ++p)
-            *out++ = *p;
-    }
+    out = write_numeral(out, value, options.letters == letter_case::lower, false, 0);
     return write_fill(out, options, as<std::size_t>(padding - before));
 }
 
-} // namespace roman::detail
+// Where the format options were named before they were public; last, so
+// that the code above names the public type.
+using numeral_format [[deprecated("the format options are roman::numeral_format")]] = roman::numeral_format;
+
+} // namespace detail
+
+} // namespace roman
 
 #endif
