@@ -177,6 +177,8 @@ CASES = [
     (["-t"], "Ⅻ o'clock, ⅯⅯⅩⅩⅥ; ⅻ and Ⅰ stay\n", U("12 o'clock, 2026; ⅻ and Ⅰ stay\n"), "", 0),
     # ↈ (100,000) is a letter of words too; small letters stay, one or more.
     (["-t"], "ↈↈ ↈⅯ ↂↈ ⅰⅰ ⅹⅹⅰ ⅿⅿ ⅩⅩ\n", U("200000 101000 90000 ⅰⅰ ⅹⅹⅰ ⅿⅿ 20\n"), "", 0),
+    # Ↄ ↄ ↅ ↆ are no numeral letters, but letters of the words they are in.
+    (["-t"], "XIVↃ ↄX ↅↆXX XI\n", U("XIVↃ ↄX ↅↆXX 11\n"), "", 0),
     # A character counts the letters of its ASCII numeral: ↈ a hundred M.
     (["-t", "--min-length=100"], "ↈ ↂ Ⅻ", U("100000 ↂ Ⅻ"), "", 0),
     (["-t", "--min-length=101"], "ↈ ↂ Ⅻ", U("ↈ ↂ Ⅻ"), "", 0),
