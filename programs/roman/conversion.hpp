@@ -74,11 +74,11 @@ template <roman::script script>
 // read_numeral() in Unicode, out of line: the ASCII reading alone is hot.
 conversion read_unicode_numeral(std::string_view value, roman::form reading);
 
-[[gnu::always_inline]] inline conversion convert_numeral(std::string_view value, roman::script script,
-                                                         roman::form reading)
+// A numeral of the kind classify() told, read as reading says.
+[[gnu::always_inline]] inline conversion convert_numeral(std::string_view value, item_kind kind, roman::form reading)
 {
-    return script == roman::script::ascii ? read_numeral<roman::script::ascii>(value, reading)
-                                          : read_unicode_numeral(value, reading);
+    return kind == item_kind::ascii_numeral ? read_numeral<roman::script::ascii>(value, reading)
+                                            : read_unicode_numeral(value, reading);
 }
 
 // An optional + and decimal digits: a number, whose result is its numeral.

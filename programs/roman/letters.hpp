@@ -19,6 +19,17 @@ struct word_char {
     bool capital;
 };
 
+// The size in bytes of the numeral letter at p, before last (1 in ASCII, 3
+// for a Number Forms character such as Ⅻ or ↈ), or 0 for none. An ASCII
+// byte is looked up alone: every value that roman converts starts here.
+[[gnu::always_inline]] inline int numeral_letter_size(const char *p, const char *last)
+{
+    const auto lead = static_cast<unsigned char>(*p);
+    if (lead < 0x80)
+        return roman::detail::roman_digit_value(lead) != 0 ? 1 : 0;
+    return roman::detail::numeral_char_at(p, last).size;
+}
+
 // Ↄ ↄ ↅ ↆ (U+2183 to U+2186): Number Forms characters, so letters of words,
 // but of no numeral, so the library has nothing to say of them.
 inline bool is_reversed_or_late_form(const char *p, const char *last)
@@ -31,12 +42,14 @@ inline bool is_reversed_or_late_form(const char *p, const char *last)
 [[gnu::always_inline]] inline word_char word_char_at(const char *p, const char *last)
 {
     const roman::detail::numeral_char c = roman::detail::numeral_char_at(p, last);
+    const auto lead = static_cast<unsigned char>(*p);
+    if (lead < 0x80) { // a numeral letter in ASCII is a letter of its own numeral
+        const bool letter = c.size != 0 || static_cast<unsigned>((lead | 0x20) - 'a') < 26;
+        return {letter ? 1 : 0, c.letters, lead <= 'Z'};
+    }
     if (c.size == 0) {
         if (c.incomplete)
             return {cut_short, 0, false};
-        const auto lead = static_cast<unsigned char>(*p);
-        if (lead < 0x80)
-            return {static_cast<unsigned>((lead | 0x20) - 'a') < 26 ? 1 : 0, 0, lead <= 'Z'};
         const bool form = is_reversed_or_late_form(p, last);
         return {form ? 3 : 0, 0, form};
     }

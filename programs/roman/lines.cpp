@@ -28,32 +28,44 @@ std::string_view trim(std::string_view line)
 }
 
 
+// The kinds of value that are rare in bulk, out of line so that the loop
+// over the lines holds only the conversions of ASCII numbers and numerals.
+[[gnu::noinline]] bool convert_rare_item(item_kind kind, std::string_view item, unsigned long long line,
+                                         std::string_view value, const settings &how, output_buffer &out)
+{
+    if (kind == item_kind::unicode_numeral) {
+        if (const conversion c = read_unicode_numeral(value, how.reading); c.why != fault::none)
+            return put_invalid(item, line, value, c, how, out);
+        else
+            put_decimal(c.value, how, out);
+        return true;
+    }
+    const conversion c = kind == item_kind::negative ? convert_negative(value) : conversion{fault::not_a_value};
+    return put_invalid(item, line, value, c, how, out);
+}
+
 // convert(), in line in the loop over the lines: the value classified,
 // converted and reported, each once.
 [[gnu::always_inline]] inline bool convert_item(std::string_view item, unsigned long long line, const settings &how,
                                                 output_buffer &out)
 {
     const std::string_view value = line > 0 ? trim(item) : item;
-    const classified kind = classify(value);
-    switch (kind.kind) {
-    case item_kind::decimal:
+    const item_kind kind = classify(value);
+    if (kind == item_kind::decimal) {
         if (const conversion c = convert_decimal(value); c.why != fault::none)
             return put_invalid(item, line, value, c, how, out);
         else
             put_numeral(c.value, how, out);
         return true;
-    case item_kind::numeral:
-        if (const conversion c = convert_numeral(value, kind.script, how.reading); c.why != fault::none)
+    }
+    if (kind == item_kind::ascii_numeral) {
+        if (const conversion c = read_numeral<roman::script::ascii>(value, how.reading); c.why != fault::none)
             return put_invalid(item, line, value, c, how, out);
         else
             put_decimal(c.value, how, out);
         return true;
-    case item_kind::negative:
-        return put_invalid(item, line, value, convert_negative(value), how, out);
-    case item_kind::nothing:
-        break;
     }
-    return put_invalid(item, line, value, {fault::not_a_value}, how, out);
+    return convert_rare_item(kind, item, line, value, how, out);
 }
 
 } // namespace

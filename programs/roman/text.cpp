@@ -29,9 +29,9 @@ void put_word(const char *word, std::size_t size, const settings &how, output_bu
             p += c.size;
         }
         const std::string_view value(word, size);
-        const classified kind = classify(value);
-        const conversion c = kind.kind == item_kind::numeral ? convert_numeral(value, kind.script, roman::form::strict)
-                                                             : conversion{fault::not_a_value};
+        const item_kind kind = classify(value);
+        const bool numeral = kind == item_kind::ascii_numeral || kind == item_kind::unicode_numeral;
+        const conversion c = numeral ? convert_numeral(value, kind, roman::form::strict) : conversion{fault::not_a_value};
         if (c.why == fault::none && capitals && letters >= how.min_length) {
             char decimal[max_decimal];
             const auto w = std::to_chars(decimal, decimal + sizeof decimal, c.value);
