@@ -18,6 +18,10 @@ bool is_blank(char c)
 // A line without the blanks around it and a carriage return at its end.
 std::string_view trim(std::string_view line)
 {
+    // A blank and a carriage return are below the first printable byte.
+    const auto above_space = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+    if (!line.empty() && above_space(line.front()) && above_space(line.back())) [[likely]]
+        return line;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     while (!line.empty() && is_blank(line.front()))
