@@ -75,12 +75,13 @@ int main(int argc, char **argv)
         return 1;
     }
     const byte_source in = files.count == 0 ? fd_source(STDIN_FILENO) : file_source(files);
-    switch (filter_lines(in, fd_sink(STDOUT_FILENO))) {
-    case stream_failure::write:
-        return fail("write error", errno);
-    case stream_failure::read:
-        return fail("read error", errno);
-    case stream_failure::none:
+    const stream_failure failure = filter_lines(in, fd_sink(STDOUT_FILENO));
+    switch (failure.what) {
+    case failed_call::write:
+        return fail("write error", failure.error);
+    case failed_call::read:
+        return fail("read error", failure.error);
+    case failed_call::none:
         break;
     }
     return files.failed ? 1 : 0;
