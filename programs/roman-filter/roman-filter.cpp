@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <string_view>
 
@@ -68,14 +67,15 @@ int main(int argc, char **argv)
     if (const int status = parse_help_and_version("roman-filter", argc, argv, usage_text, version); status >= 0)
         return status;
 
+    const standard_streams streams = reserve_standard_streams();
     widen_pipe(STDOUT_FILENO);
-    file_inputs files{argv + optind, argc - optind, STDOUT_FILENO};
+    file_inputs files{argv + optind, argc - optind, STDOUT_FILENO, streams.input_closed};
     if (files.count == 0 && input_is_output(STDIN_FILENO, STDOUT_FILENO)) {
         write_message({"roman-filter: -: input file is output file"});
         return 1;
     }
-    const byte_source in = files.count == 0 ? fd_source(STDIN_FILENO) : file_source(files);
-    const stream_failure failure = filter_lines(in, fd_sink(STDOUT_FILENO));
+    const byte_source in = files.count == 0 ? standard_input(streams) : file_source(files);
+    const stream_failure failure = filter_lines(in, standard_output(streams));
     switch (failure.what) {
     case failed_call::write:
         return fail("write error", failure.error);
