@@ -1,7 +1,9 @@
 // The FILE operands of roman-filter, read as one stream, as cat FILE...
 // would give it to a pipe: "-" is standard input. A FILE that cannot be
 // opened or read, or that is the output itself, is said on standard error
-// ("roman-filter: FILE: reason") and skipped, and the rest read on.
+// ("roman-filter: FILE: reason") and skipped, and the rest read on. And
+// standard input and output, kept from being taken by a FILE where they
+// are closed.
 #ifndef ROMTOL_PROGRAMS_FILE_INPUTS_HPP
 #define ROMTOL_PROGRAMS_FILE_INPUTS_HPP
 
@@ -17,8 +19,8 @@ struct file_inputs {
     bool failed = false; // some FILE was said and skipped
 };
 
-// Which of standard input and output were closed at the start. Each of
-// descriptors 0, 1 and 2 that was is opened on /dev/null in its place, so
+// Which of standard input and output were closed at the start. Where any
+// of descriptors 0, 1 and 2 is closed, /dev/null is opened in its place, so
 // that no FILE opened later takes its number: "-" would read that FILE
 // again, and the output would go into it (or refuse it as the input).
 struct standard_streams {

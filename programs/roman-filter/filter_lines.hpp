@@ -37,8 +37,8 @@ struct buffer_sizes {
 // blocks, but before a read that may wait it writes out every report it
 // holds. Stops at the end of the input or at the first failure, which it
 // returns; the reports of every whole chunk read before a read failure are
-// written first. An interrupted read or
-// write (EINTR) is tried again, and a short write is completed.
+// written first. An interrupted read or write (EINTR) is tried again, and a
+// short write is completed.
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes = {});
 
 #endif
