@@ -1,17 +1,14 @@
-# Install rules: the programs, the library with its headers, a CMake package
+# Install rules: the library with its headers, a CMake package
 # (find_package(romtol CONFIG) gives romtol::romtol, the C library, and
 # romtol::roman, the header-only C++ API), a pkg-config file, the man pages
-# and the licence; and CPack for a .tar.gz of it all and, with
+# and the licence (the programs are installed where they are added, in
+# programs/CMakeLists.txt); and CPack for a .tar.gz of it all and, with
 # ROMTOL_DEBIAN, the Debian packages libromtol1, libromtol-dev and
 # romtol-tools, one for each install component: lib, dev and tools.
 include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/romtol)
 
-if(ROMTOL_BUILD_PROGRAMS)
-    install(TARGETS romtol_roman_filter romtol_roman_command romtol_ctype_survey
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
-endif()
 install(TARGETS ${romtol_libraries} romtol_roman EXPORT romtolTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT lib NAMELINK_COMPONENT dev
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev

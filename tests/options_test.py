@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""options_test.py ROMAN_FILTER CTYPE_SURVEY DATA_DIR: the command lines of
-roman-filter and ctype-survey, from a table: --help and --version (which must
-not wait for input), usage errors, FILE operands, and their messages. Every
-run has a standard input that never ends, unless the case gives one, so that
-a program that reads it when it should not is caught by the time limit;
-CLOSED as standard input or output runs the program with it closed.
+"""options_test.py ROMAN_FILTER CTYPE_SURVEY DATA_DIR [--skip-utf8-locale]: the
+command lines of roman-filter and ctype-survey, from a table: --help and
+--version (which must not wait for input), usage errors, FILE operands, and
+their messages, in the "C" locale and in a UTF-8 one. Every run has a standard
+input that never ends, unless the case gives one, so that a program that
+reads it when it should not is caught by the time limit; CLOSED as standard
+input or output runs the program with it closed.
 Prints "N passed, N failed"."""
 import os
 import subprocess
@@ -12,6 +13,8 @@ import sys
 import tempfile
 
 filter_program, survey_program, data = sys.argv[1:4]
+# A static build run under an emulator may find no UTF-8 locale to load.
+skip_utf8_locale = "--skip-utf8-locale" in sys.argv[4:]
 TRY_FILTER = "Try 'roman-filter --help' for more information.\n"
 TRY_SURVEY = "Try 'ctype-survey --help' for more information.\n"
 work = tempfile.mkdtemp()
@@ -23,6 +26,10 @@ with open(os.path.join(work, "-x"), "wb") as f:
     f.write(b"IX\n")
 with open(os.path.join(data, "ctype-survey.out"), "rb") as f:
     SURVEY = f.read()
+with open(os.path.join(data, "all_bytes.in"), "rb") as f:
+    ALL_BYTES = f.read()
+with open(os.path.join(data, "all_bytes.out"), "rb") as f:
+    ALL_BYTES_REPORT = f.read()
 
 
 def report(line, value, rest):
@@ -70,9 +77,39 @@ CASES = [
     (survey_program, ["--", "--help"], NEVER_ENDS, b"", "ctype-survey: extra operand '--help'\n" + TRY_SURVEY, 2),
 ]
 
+# Under a UTF-8 locale, file names keep their printable characters in
+# messages; C1 controls (U+0080 to U+009F), lone surrogates (ED A0 80) and
+# invalid bytes do not. The reports stay those of the "C" locale.
+UTF8_CASES = [
+    (filter_program, ["\u00e9.txt"], NEVER_ENDS, b"", "roman-filter: \u00e9.txt: No such file or directory\n", 1),
+    (filter_program, ["a\u0085\u009fb"], NEVER_ENDS, b"",
+     "roman-filter: a\\xc2\\x85\\xc2\\x9fb: No such file or directory\n", 1),
+    (filter_program, ["\udced\udca0\udc80\udcff"], NEVER_ENDS, b"",
+     "roman-filter: \\xed\\xa0\\x80\\xff: No such file or directory\n", 1),
+    (filter_program, ["a", "\u216b"], NEVER_ENDS, report("XIV", 14, "") + report("M", 1000, ""),
+     "roman-filter: \u216b: No such file or directory\n", 1),
+    (filter_program, [], ALL_BYTES, ALL_BYTES_REPORT, "", 0),
+    (filter_program, ["-\u00e9"], NEVER_ENDS, b"", "roman-filter: invalid option -- '\\xc3'\n" + TRY_FILTER, 2),
+]
+# And in the "C" locale, every byte above 127 is \xHH.
+CASES.append((filter_program, ["\u00e9.txt"], NEVER_ENDS, b"",
+              "roman-filter: \\xc3\\xa9.txt: No such file or directory\n", 1))
+
+
+def utf8(text):
+    """Text in UTF-8, as standard error is compared: byte for byte."""
+    return text.encode("utf-8", "surrogateescape").decode("latin-1")
+
+
+runs = [(case, "C") for case in CASES]
+if skip_utf8_locale:
+    print("skipped: messages in a UTF-8 locale")
+else:
+    runs += [(case, "C.UTF-8") for case in UTF8_CASES]
 passed, failures = 0, []
-for program, arguments, stdin, stdout, stderr, status in CASES:
-    name = f"{os.path.basename(program)} {arguments}"
+for (program, arguments, stdin, stdout, stderr, status), locale in runs:
+    name = f"{os.path.basename(program)} {arguments} ({locale})"
+    environment = dict(os.environ, LC_ALL=locale)
     closed = [fd for fd, stream in ((0, stdin), (1, stdout)) if stream is CLOSED]
 
     def close_streams():
@@ -82,12 +119,12 @@ for program, arguments, stdin, stdout, stderr, status in CASES:
         if stdin is NEVER_ENDS or stdin is CLOSED:
             feeder = subprocess.Popen(["sleep", "30"], stdout=subprocess.PIPE)
             run = subprocess.run([program, *arguments], stdin=feeder.stdout, capture_output=True, cwd=work,
-                                 timeout=10, preexec_fn=close_streams)
+                                 env=environment, timeout=10, preexec_fn=close_streams)
             feeder.kill()
             feeder.wait()
         else:
-            run = subprocess.run([program, *arguments], input=stdin, capture_output=True, cwd=work, timeout=10,
-                                 preexec_fn=close_streams)
+            run = subprocess.run([program, *arguments], input=stdin, capture_output=True, cwd=work,
+                                 env=environment, timeout=10, preexec_fn=close_streams)
     except subprocess.TimeoutExpired:
         failures.append(f"{name}: waits for input")
         continue
@@ -97,7 +134,7 @@ for program, arguments, stdin, stdout, stderr, status in CASES:
         ok_out = True
     else:
         ok_out = run.stdout == stdout
-    if ok_out and run.stderr.decode("latin-1") == stderr and run.returncode == status:
+    if ok_out and run.stderr.decode("latin-1") == utf8(stderr) and run.returncode == status:
         passed += 1
     else:
         failures.append(f"{name}: got {run.stdout[:120]!r} {run.stderr[:200]!r} {run.returncode}")

@@ -42,7 +42,13 @@ CASES = [
     # A value that cannot be converted: said, quoted, and put itself in its
     # place (--invalid=fail, the default); status 1.
     (["1000001"], None, "1000001\n", "roman: '1000001': too large (at most 1000000)\n", 1),
-    (["M" * 1000 + "I"], None, "M" * 1000 + "I\n", f"roman: '{'M' * 1000}I': too large (at most 1000000)\n", 1),
+    # A message quotes 40 characters of a value at most, then "..." after
+    # the quote: an escaped byte counts one.
+    (["M" * 1000 + "I"], None, "M" * 1000 + "I\n", f"roman: '{'M' * 40}'...: too large (at most 1000000)\n", 1),
+    (["q" * 40, "y" * 41], None, "q" * 40 + "\n" + "y" * 41 + "\n", f"roman: '{'q' * 40}': not a number or a "
+     f"Roman numeral\nroman: '{'y' * 40}'...: not a number or a Roman numeral\n", 1),
+    ([], "\x7fELF" + "\x00\udc80'" * 300 + "\n", "\x7fELF" + "\x00\x80'" * 300 + "\n",
+     "roman: line 1: '\\x7fELF" + "\\x00\\x80\\'" * 12 + "'...: not a number or a Roman numeral\n", 1),
     (["99999999999999999999999999"], None, "99999999999999999999999999\n",
      "roman: '99999999999999999999999999': too large (at most 1000000)\n", 1),
     (["0"], None, "0\n", "roman: '0': no Roman numeral below 1\n", 1),
@@ -52,7 +58,7 @@ CASES = [
     (["IIII"], None, "IIII\n", "roman: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
     (["--lenient", "IIII", "IIX", "MCMXCIV"], None, "4\n10\n1994\n", "", 0),
     (["IIX", "--lenient"], None, "10\n", "", 0),
-    (["--lenient", "M" * 1001], None, "M" * 1001 + "\n", f"roman: '{'M' * 1001}': too large (at most 1000000)\n", 1),
+    (["--lenient", "M" * 1001], None, "M" * 1001 + "\n", f"roman: '{'M' * 40}'...: too large (at most 1000000)\n", 1),
     (["XIV", "abc", "12"], None, "14\nabc\nXII\n", "roman: 'abc': not a number or a Roman numeral\n", 1),
     (["1.5"], None, "1.5\n", "roman: '1.5': not a number or a Roman numeral\n", 1),
     (["XIV abc"], None, "XIV abc\n", "roman: 'XIV abc': not a number or a Roman numeral\n", 1),
@@ -116,6 +122,25 @@ CASES = [
      + TRY, 2),
     (["-t", "XIV"], None, "", "roman: extra operand 'XIV' (--text reads standard input)\n" + TRY, 2),
     (["--min-length=0", "-t"], None, "", "roman: invalid argument '0' for '--min-length'\n" + TRY, 2),
+    # Options that do nothing in the mode chosen are refused, wherever they
+    # stand; the first of the table is said.
+    (["-t", "-l"], "XIV", "", "roman: --text writes values, not numerals: --lower does not go with it\n" + TRY, 2),
+    (["-u", "--text"], "XIV", "", "roman: --text writes values, not numerals: --unicode does not go with it\n"
+     + TRY, 2),
+    (["-t", "--concise=0"], "XIV", "", "roman: --text writes values, not numerals: --concise does not go with it\n"
+     + TRY, 2),
+    (["-tz"], "XIV", "", "roman: --text reads text, not items: --zero-terminated does not go with it\n" + TRY, 2),
+    (["-t", "--invalid=fail"], "XIV", "", "roman: --text passes what is no numeral through: --invalid does not go "
+     "with it\n" + TRY, 2),
+    (["-t", "-z", "-l"], "XIV", "", "roman: --text writes values, not numerals: --lower does not go with it\n"
+     + TRY, 2),
+    (["--min-length=3"], "XIV\n", "", "roman: only --text replaces numerals in text: --min-length does not go "
+     "without it\n" + TRY, 2),
+    (["--min-length=3", "14"], None, "", "roman: only --text replaces numerals in text: --min-length does not go "
+     "without it\n" + TRY, 2),
+    (["-t", "-l", "--help"], None, None, "", 0),            # --help first
+    (["-t", "--concise=9"], None, "", "roman: invalid argument '9' for '--concise'\n"
+     "Valid arguments are: 0, 1, 2, 3 or 4\n" + TRY, 2),    # a wrong argument before the mode
     # Unicode's Number Forms, read always and written with -u; the
     # spreadsheets' forms with --concise.
     (["Ⅻ", "ⅯⅯⅩⅩⅥ", "ⅿⅿⅹⅹⅵ", "Ⅿↁ", "MCMⅩⅭⅣ"], None, "12\n2026\n2026\n4000\n1994\n", "", 0),
@@ -197,15 +222,26 @@ for flags, case in (([], str.upper), (["--lower"], str.lower)):
         failures.append(f"round trip {flags}: status {status}/{status_back}, "
                         f"errors {errors[:200]!r} {errors_back[:200]!r}")
 # Where the locale's character set is UTF-8, messages show valid characters
-# as they are; control characters and invalid bytes stay \xHH.
-utf8 = run(["café\x1b", "\udcff"], None, "C.UTF-8")
-if skip_utf8_locale:
-    print("skipped: messages in a UTF-8 locale")
-elif utf8[1] == ("roman: 'café\\x1b': not a number or a Roman numeral\n"
-               "roman: '\\xff': not a number or a Roman numeral\n").encode().decode("latin-1"):
-    passed += 1
-else:
-    failures.append(f"messages in a UTF-8 locale: got {utf8[1]!r}")
+# as they are, 40 of them at most, each whole; control characters (C1 ones
+# too, U+0080 to U+009F), invalid bytes and lone surrogates (ED A0 80) stay
+# \xHH. (arguments, standard error)
+UTF8_CASES = [
+    (["café\x1b", "\udcff"], "roman: 'café\\x1b': not a number or a Roman numeral\n"
+                              "roman: '\\xff': not a number or a Roman numeral\n"),
+    (["a\u0085b\u009f"], "roman: 'a\\xc2\\x85b\\xc2\\x9f': not a number or a Roman numeral\n"),
+    (["\udced\udca0\udc80X"], "roman: '\\xed\\xa0\\x80X': not a number or a Roman numeral\n"),
+    (["é" * 41], f"roman: '{'é' * 40}'...: not a number or a Roman numeral\n"),
+    (["a" * 39 + "ⅫⅫ"], f"roman: '{'a' * 39}Ⅻ'...: not a number or a Roman numeral\n"),
+]
+for arguments, stderr in UTF8_CASES:
+    if skip_utf8_locale:
+        print(f"skipped: messages in a UTF-8 locale: {arguments!r:.40}")
+        continue
+    got = run(arguments, None, "C.UTF-8")[1]
+    if got == U(stderr):
+        passed += 1
+    else:
+        failures.append(f"messages in a UTF-8 locale: {arguments!r:.60}: got {got!r:.300}")
 hand = run([str(v) for v in HAND_TABLE], None)
 if hand == ("".join(n + "\n" for n in HAND_TABLE.values()), "", 0):
     passed += 1

@@ -73,34 +73,31 @@ int usage_error(std::string_view program, int c, char **argv, const char *short_
     return try_help(program);
 }
 
+int bad_argument(std::string_view program, std::string_view name, std::string_view value, std::string_view valid)
+{
+    const escaped shown(value, true);
+    write_message({program, ": invalid argument ", shown.view(), " for '--", name, "'"});
+    if (!valid.empty())
+        write_message({"Valid arguments are: ", valid});
+    return try_help(program);
+}
+
+int extra_operand(std::string_view program, std::string_view operand, std::string_view why)
+{
+    const escaped shown(operand, true);
+    write_message({program, ": extra operand ", shown.view(), why});
+    return try_help(program);
+}
+
+int refuse(std::string_view program, std::string_view refusal)
+{
+    write_message({program, ": ", refusal});
+    return try_help(program);
+}
+
 int write_info(std::string_view program, std::string_view text)
 {
     if (write_all(fd_sink(STDOUT_FILENO), text.data(), text.size()))
         return 0;
-    const int error = errno;
-    write_message({program, ": write error: ", std::strerror(error)});
-    return 1;
-}
-
-int parse_help_and_version(std::string_view program, int argc, char **argv, std::string_view usage,
-                           std::string_view version)
-{
-    enum { help_option = 256, version_option };
-    static const option long_options[] = {
-        {"help", no_argument, nullptr, help_option},
-        {"version", no_argument, nullptr, version_option},
-        {nullptr, 0, nullptr, 0},
-    };
-    opterr = 0;
-    for (int c; (c = getopt_long(argc, argv, ":", long_options, nullptr)) != -1;) {
-        switch (c) {
-        case help_option:
-            return write_info(program, usage);
-        case version_option:
-            return write_info(program, version);
-        default:
-            return usage_error(program, c, argv, ":", long_options);
-        }
-    }
-    return -1;
+    return fail(program, "write error", errno); // write_all() leaves its failure in errno
 }

@@ -6,77 +6,77 @@
 #include "common/messages.hpp"
 #include "common/options.hpp"
 
-
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #ifndef ROMTOL_VERSION
 #define ROMTOL_VERSION "unknown"
 #endif
 
+namespace {
+
 using char_function = int (*)(int);
 
-void test_isxxx(const char *name, char_function fcn)
+// A classification function's line pair: the codes it accepts.
+void report_accepted(const char *name, char_function function)
 {
     std::putchar('\n');
     std::printf("Test of %s: ", name);
     for (int k = 0; k <= 255; ++k) {
-        if (fcn(k))
+        if (function(k))
             std::printf(" %d", k);
     }
     std::putchar('\n');
     std::printf("Test of %s: ", name);
     for (int k = 0; k <= 255; ++k) {
-        if (fcn(k))
+        if (function(k))
             std::putchar(k);
     }
     std::putchar('\n');
 }
 
-void test_to(const char *name, char_function fcn)
+// A case mapping's line pair: the codes it changes, and into what.
+void report_changed(const char *name, char_function function)
 {
     std::putchar('\n');
     std::printf("Test of %s: ", name);
     for (int k = 0; k <= 255; ++k) {
-        if (fcn(k) != k)
-            std::printf(" %d->%d", k, fcn(k));
+        if (function(k) != k)
+            std::printf(" %d->%d", k, function(k));
     }
     std::putchar('\n');
     std::printf("Test of %s: ", name);
     for (int k = 0; k <= 255; ++k) {
-        if (fcn(k) != k)
-            std::printf(" %c->%c", k, fcn(k));
+        if (function(k) != k)
+            std::printf(" %c->%c", k, function(k));
     }
     std::putchar('\n');
 }
 
-namespace {
-
 struct survey_entry {
     const char *name;
-    char_function fcn;
+    char_function function;
     void (*report)(const char *, char_function);
 };
 
 // The standard library's functions may not have their address taken in C++,
 // so each entry calls its function through a lambda of its own.
 const survey_entry survey[] = {
-    {"isalnum", [](int c) { return std::isalnum(c); }, test_isxxx},
-    {"isalpha", [](int c) { return std::isalpha(c); }, test_isxxx},
-    {"iscntrl", [](int c) { return std::iscntrl(c); }, test_isxxx},
-    {"isdigit", [](int c) { return std::isdigit(c); }, test_isxxx},
-    {"isgraph", [](int c) { return std::isgraph(c); }, test_isxxx},
-    {"islower", [](int c) { return std::islower(c); }, test_isxxx},
-    {"isprint", [](int c) { return std::isprint(c); }, test_isxxx},
-    {"ispunct", [](int c) { return std::ispunct(c); }, test_isxxx},
-    {"isspace", [](int c) { return std::isspace(c); }, test_isxxx},
-    {"isupper", [](int c) { return std::isupper(c); }, test_isxxx},
-    {"isxdigit", [](int c) { return std::isxdigit(c); }, test_isxxx},
-    {"tolower", [](int c) { return std::tolower(c); }, test_to},
-    {"toupper", [](int c) { return std::toupper(c); }, test_to},
+    {"isalnum", [](int c) { return std::isalnum(c); }, report_accepted},
+    {"isalpha", [](int c) { return std::isalpha(c); }, report_accepted},
+    {"iscntrl", [](int c) { return std::iscntrl(c); }, report_accepted},
+    {"isdigit", [](int c) { return std::isdigit(c); }, report_accepted},
+    {"isgraph", [](int c) { return std::isgraph(c); }, report_accepted},
+    {"islower", [](int c) { return std::islower(c); }, report_accepted},
+    {"isprint", [](int c) { return std::isprint(c); }, report_accepted},
+    {"ispunct", [](int c) { return std::ispunct(c); }, report_accepted},
+    {"isspace", [](int c) { return std::isspace(c); }, report_accepted},
+    {"isupper", [](int c) { return std::isupper(c); }, report_accepted},
+    {"isxdigit", [](int c) { return std::isxdigit(c); }, report_accepted},
+    {"tolower", [](int c) { return std::tolower(c); }, report_changed},
+    {"toupper", [](int c) { return std::toupper(c); }, report_changed},
 };
 
 constexpr std::string_view usage_text =
@@ -96,33 +96,25 @@ constexpr std::string_view usage_text =
     "Exit status: 0 if the report was written, 1 if it could not be, 2 for a\n"
     "wrong option or argument.\n";
 
-int write_error(int error)
-{
-    std::fprintf(stderr, "ctype-survey: write error: %s\n", std::strerror(error));
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     use_binary_stdio();
-    constexpr std::string_view version = "ctype-survey (romtol) " ROMTOL_VERSION "\n";
-    if (const int status = parse_help_and_version("ctype-survey", argc, argv, usage_text, version); status >= 0)
-        return status;
-    if (optind < argc) {
-        const escaped operand(argv[optind], true);
-        write_message({"ctype-survey: extra operand ", operand.view()});
-        return try_help("ctype-survey");
-    }
+    const command_line given = parse_help_and_version(
+        {"ctype-survey", usage_text, "ctype-survey (romtol) " ROMTOL_VERSION "\n"}, argc, argv);
+    if (given.finished)
+        return given.status;
+    if (given.first_operand < argc)
+        return extra_operand("ctype-survey", argv[given.first_operand], "");
     for (const survey_entry &entry : survey)
-        entry.report(entry.name, entry.fcn);
+        entry.report(entry.name, entry.function);
     // A failed write leaves the stream's error set; the report may also sit
     // in the buffer until now. A close that fails only because standard
     // output was never open, with nothing left to write, is no error.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return write_error(errno);
+        return fail("ctype-survey", "write error", errno);
     if (std::fclose(stdout) != 0 && errno != EBADF)
-        return write_error(errno);
+        return fail("ctype-survey", "write error", errno);
     return 0;
 }

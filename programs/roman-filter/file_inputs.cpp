@@ -15,12 +15,6 @@ namespace {
 constexpr int O_BINARY = 0; // bytes as they are, on Windows
 #endif
 
-void say(const char *name, const char *reason)
-{
-    const escaped shown(name, false);
-    write_message({"roman-filter: ", shown.view(), ": ", reason});
-}
-
 bool is_stdin(const char *name)
 {
     return std::strcmp(name, "-") == 0;
@@ -39,18 +33,18 @@ bool open_next(file_inputs &files)
     while (files.next < files.count) {
         const char *name = files.names[files.next++];
         if (is_stdin(name) && files.input_closed) {
-            say(name, std::strerror(EBADF));
+            fail("roman-filter", name, EBADF);
             files.failed = true;
             continue;
         }
         files.fd = is_stdin(name) ? STDIN_FILENO : open(name, O_RDONLY | O_BINARY);
         if (files.fd < 0) {
-            say(name, std::strerror(errno));
+            fail("roman-filter", name, errno);
             files.failed = true;
             continue;
         }
         if (input_is_output(files.fd, files.output)) {
-            say(name, "input file is output file");
+            fail("roman-filter", name, "input file is output file");
             files.failed = true;
             close_current(files);
             continue;
@@ -72,7 +66,7 @@ ssize_t read_files(void *context, char *buffer, std::size_t size)
         if (got < 0 && errno == EINTR)
             return -1;
         if (got < 0) {
-            say(files.names[files.next - 1], std::strerror(errno));
+            fail("roman-filter", files.names[files.next - 1], errno);
             files.failed = true;
         }
         close_current(files);

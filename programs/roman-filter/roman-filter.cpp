@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <string_view>
 
 #ifndef ROMTOL_VERSION
@@ -39,12 +38,6 @@ constexpr std::string_view usage_text =
     "Exit status: 0 if all input was read and reported, 1 if some FILE could not\n"
     "be read or output failed, 2 for a wrong option.\n";
 
-int fail(const char *what, int error)
-{
-    write_message({"roman-filter: ", what, ": ", std::strerror(error)});
-    return 1;
-}
-
 // A pipe of 1 MiB takes the reports in fewer, larger writes than the default
 // 64 KiB. Where it is refused, the program is only slower.
 void widen_pipe(int fd)
@@ -63,24 +56,26 @@ void widen_pipe(int fd)
 int main(int argc, char **argv)
 {
     use_binary_stdio();
-    constexpr std::string_view version = "roman-filter (romtol) " ROMTOL_VERSION "\n";
-    if (const int status = parse_help_and_version("roman-filter", argc, argv, usage_text, version); status >= 0)
-        return status;
+    // File names in messages keep their characters where the terminal shows
+    // them; the locale itself stays "C".
+    keep_utf8_in_messages_as_locale_says();
+    const command_line given = parse_help_and_version(
+        {"roman-filter", usage_text, "roman-filter (romtol) " ROMTOL_VERSION "\n"}, argc, argv);
+    if (given.finished)
+        return given.status;
 
     const standard_streams streams = reserve_standard_streams();
     widen_pipe(STDOUT_FILENO);
-    file_inputs files{argv + optind, argc - optind, STDOUT_FILENO, streams.input_closed};
-    if (files.count == 0 && input_is_output(STDIN_FILENO, STDOUT_FILENO)) {
-        write_message({"roman-filter: -: input file is output file"});
-        return 1;
-    }
+    file_inputs files{argv + given.first_operand, argc - given.first_operand, STDOUT_FILENO, streams.input_closed};
+    if (files.count == 0 && input_is_output(STDIN_FILENO, STDOUT_FILENO))
+        return fail("roman-filter", "-", "input file is output file");
     const byte_source in = files.count == 0 ? standard_input(streams) : file_source(files);
     const stream_failure failure = filter_lines(in, standard_output(streams));
     switch (failure.what) {
     case failed_call::write:
-        return fail("write error", failure.error);
+        return fail("roman-filter", "write error", failure.error);
     case failed_call::read:
-        return fail("read error", failure.error);
+        return fail("roman-filter", "read error", failure.error);
     case failed_call::none:
         break;
     }

@@ -8,17 +8,12 @@
 #include "common/messages.hpp"
 #include "common/options.hpp"
 
-#include <getopt.h>
 #include <unistd.h>
-#ifndef _WIN32
-#include <langinfo.h>
-#endif
 
-#include <cerrno>
+#include <array>
 #include <charconv>
-#include <clocale>
-#include <cstring>
 #include <string_view>
+#include <utility>
 
 #ifndef ROMTOL_VERSION
 #define ROMTOL_VERSION "unknown"
@@ -57,11 +52,13 @@ constexpr std::string_view usage_text =
     "                            find . -print0 | roman -z\n"
     "  -t, --text              standard input is text: replace every word that is\n"
     "                          a canonical numeral in capitals with its value, and\n"
-    "                          pass everything else through as it is\n"
+    "                          pass everything else through as it is; no VALUE and\n"
+    "                          no other option but --min-length go with it\n"
     "                            echo 'Chapter XIV, Louis XIV' | roman -t\n"
     "                                                         -> Chapter 14, Louis 14\n"
-    "      --min-length=N      with --text, replace numerals of N letters or more\n"
-    "                          (default 2, so that the word I stays)\n"
+    "      --min-length=N      with --text (and only with it), replace numerals of\n"
+    "                          N letters or more (default 2, so that the word I\n"
+    "                          stays)\n"
     "                            echo 'I saw V' | roman -t --min-length=1\n"
     "                                                         -> 1 saw 5\n"
     "      --help              display this help and exit\n"
@@ -76,9 +73,12 @@ constexpr std::string_view usage_text =
     "ignore), 1 if some value could not be or input or output failed, 2 for a\n"
     "wrong option.\n";
 
-constexpr const char short_options[] = ":luzt";
+// roman's two modes: values (on the command line or one to a line), or
+// --text. Options about writing numerals or about items do not go with
+// --text, which writes values and reads no items.
+constexpr unsigned value_mode = first_mode, text_mode = 2;
 
-bool parse_mode(std::string_view name, invalid_mode &mode)
+bool parse_invalid_mode(std::string_view name, invalid_mode &mode)
 {
     constexpr std::pair<std::string_view, invalid_mode> modes[] = {
         {"fail", invalid_mode::fail}, {"abort", invalid_mode::abort},
@@ -92,116 +92,84 @@ bool parse_mode(std::string_view name, invalid_mode &mode)
     return false;
 }
 
-int bad_argument(std::string_view option, std::string_view value, std::string_view valid)
-{
-    const escaped shown(value, true);
-    write_message({"roman: invalid argument ", shown.view(), " for '--", option, "'"});
-    if (!valid.empty())
-        write_message({"Valid arguments are: ", valid});
-    return try_help("roman");
-}
-
-int stream_error(const char *what, int error)
-{
-    write_message({"roman: ", what, ": ", std::strerror(error)});
-    return 1;
-}
+// roman's options, in the order an ambiguous prefix lists its possibilities
+// ('--l': '--lower' '--lenient'); a new option is one more entry.
+constexpr auto options = std::to_array<option_entry<settings>>({
+    {.name = "lower", .letter = 'l',
+     .apply = [](settings &how, std::string_view) {
+         how.letters = roman::letter_case::lower;
+         return true;
+     },
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --lower does not go with it"},
+    {.name = "lenient",
+     .apply = [](settings &how, std::string_view) {
+         how.reading = roman::form::lenient;
+         return true;
+     },
+     .modes = value_mode, .refusal = "--text reads canonical numerals only: --lenient does not go with it"},
+    {.name = "unicode", .letter = 'u',
+     .apply = [](settings &how, std::string_view) {
+         how.letters_from = roman::script::unicode;
+         return true;
+     },
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --unicode does not go with it"},
+    {.name = "concise", .takes_argument = true,
+     .apply = [](settings &how, std::string_view value) {
+         if (value.size() != 1 || value[0] < '0' || value[0] > '4')
+             return false;
+         how.concise = static_cast<unsigned>(value[0] - '0');
+         return true;
+     },
+     .valid_arguments = "0, 1, 2, 3 or 4",
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --concise does not go with it"},
+    {.name = "invalid", .takes_argument = true,
+     .apply = [](settings &how, std::string_view value) { return parse_invalid_mode(value, how.invalid); },
+     .valid_arguments = "'fail', 'abort', 'warn', 'ignore'",
+     .modes = value_mode, .refusal = "--text passes what is no numeral through: --invalid does not go with it"},
+    {.name = "zero-terminated", .letter = 'z',
+     .apply = [](settings &how, std::string_view) {
+         how.terminator = '\0';
+         return true;
+     },
+     .modes = value_mode, .refusal = "--text reads text, not items: --zero-terminated does not go with it"},
+    {.name = "text", .letter = 't', .chooses_mode = text_mode},
+    {.name = "min-length", .takes_argument = true,
+     .apply = [](settings &how, std::string_view value) {
+         std::size_t n = 0;
+         const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
+         if (r.ec != std::errc{} || r.ptr != value.data() + value.size() || n == 0)
+             return false;
+         how.min_length = n;
+         return true;
+     },
+     .modes = text_mode, .refusal = "only --text replaces numerals in text: --min-length does not go without it"},
+});
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     use_binary_stdio();
-    // Messages show a value's characters as they are where the terminal
-    // takes UTF-8; the locale decides nothing else.
-#ifndef _WIN32
-    if (std::setlocale(LC_CTYPE, "") != nullptr)
-        keep_utf8_in_messages(std::string_view(nl_langinfo(CODESET)) == "UTF-8");
-#endif
-    enum { lenient_option = 256, invalid_option, min_length_option, concise_option, help_option, version_option };
-    static const option long_options[] = {
-        {"lower", no_argument, nullptr, 'l'},
-        {"lenient", no_argument, nullptr, lenient_option},
-        {"unicode", no_argument, nullptr, 'u'},
-        {"concise", required_argument, nullptr, concise_option},
-        {"invalid", required_argument, nullptr, invalid_option},
-        {"zero-terminated", no_argument, nullptr, 'z'},
-        {"text", no_argument, nullptr, 't'},
-        {"min-length", required_argument, nullptr, min_length_option},
-        {"help", no_argument, nullptr, help_option},
-        {"version", no_argument, nullptr, version_option},
-        {nullptr, 0, nullptr, 0},
-    };
-    opterr = 0;
+    keep_utf8_in_messages_as_locale_says();
     settings how;
-    bool text = false;
-    for (int c; (c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1;) {
-        switch (c) {
-        case 'l':
-            how.letters = roman::letter_case::lower;
-            break;
-        case lenient_option:
-            how.reading = roman::form::lenient;
-            break;
-        case 'u':
-            how.letters_from = roman::script::unicode;
-            break;
-        case concise_option: {
-            const std::string_view value = optarg;
-            if (value.size() != 1 || value[0] < '0' || value[0] > '4')
-                return bad_argument("concise", value, "0, 1, 2, 3 or 4");
-            how.concise = static_cast<unsigned>(value[0] - '0');
-            break;
-        }
-        case invalid_option:
-            if (!parse_mode(optarg, how.invalid))
-                return bad_argument("invalid", optarg, "'fail', 'abort', 'warn', 'ignore'");
-            break;
-        case 'z':
-            how.terminator = '\0';
-            break;
-        case 't':
-            text = true;
-            break;
-        case min_length_option: {
-            const std::string_view value = optarg;
-            std::size_t n = 0;
-            const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
-            if (r.ec != std::errc{} || r.ptr != value.data() + value.size() || n == 0)
-                return bad_argument("min-length", value, "");
-            how.min_length = n;
-            break;
-        }
-        case help_option:
-            return write_info("roman", usage_text);
-        case version_option:
-            return write_info("roman", "roman (romtol) " ROMTOL_VERSION "\n");
-        default:
-            return usage_error("roman", c, argv, short_options, long_options);
-        }
-    }
-    if (text && how.reading == roman::form::lenient) {
-        write_message({"roman: --text reads canonical numerals only: --lenient does not go with it"});
-        return try_help("roman");
-    }
-    if (text && optind < argc) {
-        const escaped operand(argv[optind], true);
-        write_message({"roman: extra operand ", operand.view(), " (--text reads standard input)"});
-        return try_help("roman");
-    }
+    const command_line given = parse_options({"roman", usage_text, "roman (romtol) " ROMTOL_VERSION "\n"}, options,
+                                             how, argc, argv);
+    if (given.finished)
+        return given.status;
+    const bool text = given.mode == text_mode;
+    if (text && given.first_operand < argc)
+        return extra_operand("roman", argv[given.first_operand], " (--text reads standard input)");
 
     static char storage[1 << 16];
     output_buffer out{fd_sink(STDOUT_FILENO), storage, sizeof storage};
     conversion_result result;
-    if (optind == argc) {
-        if (input_is_output(STDIN_FILENO, STDOUT_FILENO)) {
-            write_message({"roman: -: input file is output file"});
-            return 1;
-        }
+    if (given.first_operand == argc) {
+        if (input_is_output(STDIN_FILENO, STDOUT_FILENO))
+            return fail("roman", "-", "input file is output file");
         const byte_source in = fd_source(STDIN_FILENO);
         result = text ? convert_text(in, how, out) : convert_lines(in, how, out);
     } else {
-        for (int i = optind; i < argc && !result.aborted && out.error == 0; ++i) {
+        for (int i = given.first_operand; i < argc && !result.aborted && out.error == 0; ++i) {
             if (!convert(argv[i], 0, how, out)) {
                 result.all_converted = false;
                 result.aborted = how.invalid == invalid_mode::abort;
@@ -209,9 +177,9 @@ int main(int argc, char **argv)
         }
     }
     if (!flush(out))
-        return stream_error("write error", out.error);
+        return fail("roman", "write error", out.error);
     if (result.read_error != 0)
-        return stream_error("read error", result.read_error);
+        return fail("roman", "read error", result.read_error);
     const bool failing = how.invalid == invalid_mode::fail || how.invalid == invalid_mode::abort;
     return result.all_converted || !failing ? 0 : 1;
 }
