@@ -148,16 +148,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // regular file.
     const stream_failure failure =
         filter_lines({read_piece, &p, (data[0] & 2) != 0}, {write_piece, &p, (data[0] & 4) != 0}, sizes);
-    const int error = errno;
     const std::string all = expected_output(input, input_size);
     if (p.read_failure != SIZE_MAX) {
-        check(failure == stream_failure::read && error == EIO, "a read failure is reported as one");
+        check(failure.what == failed_call::read && failure.error == EIO, "a read failure is reported as one");
         check(p.written == expected_output(input, p.read_failure, true), "the reports of the whole chunks");
     } else if (p.write_failure < all.size()) {
-        check(failure == stream_failure::write && error == EIO, "a write failure is reported as one");
+        check(failure.what == failed_call::write && failure.error == EIO, "a write failure is reported as one");
         check(all.compare(0, p.written.size(), p.written) == 0, "a beginning of the reports");
     } else {
-        check(failure == stream_failure::none, "no failure");
+        check(failure.what == failed_call::none, "no failure");
         check(p.written == all, "the reports");
     }
     return 0;

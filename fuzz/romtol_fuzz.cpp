@@ -1,10 +1,10 @@
 // Checks, for arbitrary bytes, what romtol(), roman::from_chars() in both
 // forms, roman::to_chars() and is_roman() must give whatever the input.
 #include <romtol/roman.hpp>
-#include <romtol/detail/scan_padded.hpp>
 #include <romtol.h>
 
 #include "oracle.hpp"
+#include "roman-filter/scan_padded.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -85,12 +85,12 @@ void check_round_trip(const std::uint8_t *data, std::size_t size)
 // range that would change the value if it read them.
 void check_padded(const char *first, const char *last)
 {
-    char buffer[roman::detail::padded_width + 64];
+    char buffer[padded_width + 64];
     const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(last - first), 64);
     std::memset(buffer, 'M', sizeof buffer);
     std::memcpy(buffer, first, size);
     const auto plain = roman::detail::scan<long>(buffer, buffer + size);
-    const auto padded = roman::detail::scan_padded<long>(buffer, buffer + size);
+    const auto padded = scan_padded<long>(buffer, buffer + size);
     check(padded.ptr == plain.ptr && padded.value == plain.value, "the padded scan agrees with the plain one");
 }
 

@@ -144,11 +144,11 @@ int main(int argc, char **argv)
     const byte_sink out{write_some_bytes, &f, to_file, position};
     if (loop == "filter") {
         const stream_failure failure = filter_lines(in, out, sizes);
-        if (failure != stream_failure::none) {
-            std::perror(failure == stream_failure::read ? "read" : "write");
-            return 1;
-        }
-        return 0;
+        if (failure.what == failed_call::none)
+            return 0;
+        errno = failure.error;
+        std::perror(failure.what == failed_call::read ? "read" : "write");
+        return 1;
     }
     if (loop != "roman")
         return usage();

@@ -19,7 +19,6 @@ strict-warnings)
     cat > "$work/use.cpp" <<'CPP'
 #include <romtol.h>
 #include <romtol/roman.hpp>
-#include <romtol/detail/scan_padded.hpp>
 #include <romtol/ostream.hpp>
 
 #include <sstream>
@@ -42,14 +41,13 @@ bool use(const char *text, char *out, std::size_t size)
 
 bool use_all(const char *text, char *out, std::size_t size)
 {
-    const auto padded = roman::detail::scan_padded<long>(text, text + 8);
     return use<char>(text, out, size) && use<signed char>(text, out, size) &&
            use<unsigned char>(text, out, size) && use<short>(text, out, size) &&
            use<unsigned short>(text, out, size) && use<int>(text, out, size) &&
            use<unsigned>(text, out, size) && use<long>(text, out, size) &&
            use<unsigned long>(text, out, size) && use<long long>(text, out, size) &&
            use<unsigned long long>(text, out, size) && "MCMXCIV"_roman == 1994 &&
-           is_roman(*text) && romtol(text, nullptr) == padded.value;
+           is_roman(*text) && romtol(text, nullptr) > 0;
 }
 
 bool print(long value)
@@ -66,8 +64,7 @@ CPP
     "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/use.cpp" -o "$work/cpp.o" || status=1
     # shellcheck disable=SC2086
     "$cc" -std=c99 $common -I"$include" -c "$work/use.c" -o "$work/c.o" || status=1
-    headers="romtol.h romtol/roman.hpp romtol/spelling.hpp romtol/numeral_format.hpp romtol/detail/scan_padded.hpp
-             romtol/ostream.hpp romtol/format.hpp"
+    headers="romtol.h romtol/roman.hpp romtol/spelling.hpp romtol/numeral_format.hpp romtol/ostream.hpp romtol/format.hpp"
     printf '#include <fmt/format.h>\n' > "$work/has_fmt.cpp"
     "$cxx" -std=c++20 -fsyntax-only "$work/has_fmt.cpp" 2> /dev/null && headers="$headers romtol/fmt.hpp"
     for header in $headers; do

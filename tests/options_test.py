@@ -4,7 +4,8 @@ command lines of roman-filter and ctype-survey, from a table: --help and
 --version (which must not wait for input), usage errors, FILE operands, and
 their messages, in the "C" locale and in a UTF-8 one. Every run has a standard
 input that never ends, unless the case gives one, so that a program that
-reads it when it should not is caught by the time limit.
+reads it when it should not is caught by the time limit; CLOSED as standard
+input or output runs the program with it closed.
 Prints "N passed, N failed"."""
 import os
 import subprocess
@@ -37,6 +38,7 @@ def report(line, value, rest):
 
 A_THEN_B = report("XIV", 14, "") + report("MCM", 1900, "") + report("hello", 0, "hello")
 NEVER_ENDS = object()
+CLOSED = object()
 
 # (program, arguments, standard input, standard output, standard error, status)
 CASES = [
@@ -44,6 +46,15 @@ CASES = [
     (filter_program, ["a", "-", "b"], b"D\n", report("XIV", 14, "") + report("MD", 1500, "")
      + report("CM", 900, "") + report("hello", 0, "hello"), "", 0),
     (filter_program, ["-"], b"X\n", report("X", 10, ""), "", 0),
+    # The second "-" reads standard input at its end, as cat does.
+    (filter_program, ["-", "-"], b"X\n", report("X", 10, ""), "", 0),
+    (filter_program, ["a", "-", "b"], CLOSED, A_THEN_B, "roman-filter: -: Bad file descriptor\n", 1),
+    (filter_program, ["-", "a"], CLOSED, report("XIV", 14, "") + report("M", 1000, ""),
+     "roman-filter: -: Bad file descriptor\n", 1),
+    # With standard output closed, a FILE is no output to refuse.
+    (filter_program, ["a"], NEVER_ENDS, CLOSED, "roman-filter: write error: Bad file descriptor\n", 1),
+    (filter_program, ["a", "-"], CLOSED, CLOSED, "roman-filter: -: Bad file descriptor\n"
+     "roman-filter: write error: Bad file descriptor\n", 1),
     (filter_program, [], b"X\n", report("X", 10, ""), "", 0),
     (filter_program, ["a", "missing", "b"], NEVER_ENDS, A_THEN_B,
      "roman-filter: missing: No such file or directory\n", 1),
@@ -99,21 +110,28 @@ passed, failures = 0, []
 for (program, arguments, stdin, stdout, stderr, status), locale in runs:
     name = f"{os.path.basename(program)} {arguments} ({locale})"
     environment = dict(os.environ, LC_ALL=locale)
+    closed = [fd for fd, stream in ((0, stdin), (1, stdout)) if stream is CLOSED]
+
+    def close_streams():
+        for fd in closed:
+            os.close(fd)
     try:
-        if stdin is NEVER_ENDS:
+        if stdin is NEVER_ENDS or stdin is CLOSED:
             feeder = subprocess.Popen(["sleep", "30"], stdout=subprocess.PIPE)
             run = subprocess.run([program, *arguments], stdin=feeder.stdout, capture_output=True, cwd=work,
-                                 env=environment, timeout=10)
+                                 env=environment, timeout=10, preexec_fn=close_streams)
             feeder.kill()
             feeder.wait()
         else:
             run = subprocess.run([program, *arguments], input=stdin, capture_output=True, cwd=work,
-                                 env=environment, timeout=10)
+                                 env=environment, timeout=10, preexec_fn=close_streams)
     except subprocess.TimeoutExpired:
         failures.append(f"{name}: waits for input")
         continue
     if stdout is None:  # --help: a usage text, plain
         ok_out = run.stdout.startswith(b"Usage: ") and all(b >= 32 or b == 10 for b in run.stdout)
+    elif stdout is CLOSED:
+        ok_out = True
     else:
         ok_out = run.stdout == stdout
     if ok_out and run.stderr.decode("latin-1") == utf8(stderr) and run.returncode == status:

@@ -1,6 +1,7 @@
 // The scanner's fast path for padded buffers against its plain loop.
+#include "roman-filter/scan_padded.hpp"
+
 #include <romtol/roman.hpp>
-#include <romtol/detail/scan_padded.hpp>
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,23 @@
 
 namespace {
 
-// Built with -mssse3 too, where the fast path sorts the letters with byte
+// Built for SSSE3 too, where the fast path sorts the letters with byte
 // shuffles: that build runs only on a processor that has them.
 bool processor_runs_this_build()
 {
-#ifdef __SSSE3__
+#ifdef ROMTOL_LOOP_FOR_SSSE3
     return __builtin_cpu_supports("ssse3");
 #else
     return true;
 #endif
+}
+
+// The fast path as roman-filter's loop builds it: for SSSE3 only in a
+// function marked so.
+ROMTOL_LOOP_TARGET [[gnu::noinline]] roman::detail::scan_result<long> scan_padded_as_built(const char *first,
+                                                                                           const char *last)
+{
+    return scan_padded<long>(first, last);
 }
 
 // Reads text through both, with bytes after the range that would change the
@@ -34,7 +43,7 @@ void expect_same(const std::string &text)
     std::memcpy(buffer.data(), text.data(), text.size());
     const char *first = buffer.data(), *last = first + text.size();
     const auto plain = roman::detail::scan<long>(first, last);
-    const auto padded = roman::detail::scan_padded<long>(first, last);
+    const auto padded = scan_padded_as_built(first, last);
     ASSERT_EQ(padded.ptr - first, plain.ptr - first) << text;
     ASSERT_EQ(padded.value, plain.value) << text;
     ASSERT_FALSE(padded.out_of_range) << text;

@@ -24,101 +24,170 @@ report_loop loop_for_this_processor()
     return report_chunks;
 }
 
+// The room of the input and of the output, static, not on the stack:
+// together they are some 400 KiB. After an area of input or a block of
+// output, the slack that the fixed-size copies alone read or write.
+constexpr std::size_t area_room = max_line + input_slack;
+constexpr std::size_t block_overrun = max_report + output_slack;
+alignas(64) char input_room[max_input_size + 2 * area_room];
+alignas(64) char output_room[max_output_size + 2 * block_overrun];
+
+// The input's areas, where reads go in turn: the next is read in the
+// background while the loop reports this one, from a regular file into a
+// regular file; else the two are one. The bytes of a chunk that is not
+// whole yet go on to just before the next area, where max_line bytes are
+// kept free for them.
+struct input_areas {
+    char *area[2];
+    std::size_t read_size;
+    unsigned next = 0;    // the area the next read goes into
+    std::size_t held = 0; // bytes of a chunk that is not whole yet, before area[next]
+};
+
+input_areas make_input_areas(std::size_t size, bool reading_ahead)
+{
+    std::size_t read_size = std::clamp(size, min_input_size, max_input_size);
+    if (!reading_ahead)
+        return {{input_room + max_line, input_room + max_line}, read_size};
+    read_size = (read_size + 1) / 2;
+    return {{input_room + max_line, input_room + max_line + read_size + area_room}, read_size};
+}
+
+void start_next_read(background_io &io, const input_areas &input)
+{
+    start_read(io, input.area[input.next], input.read_size);
+}
+
+// The bytes to report once a read into the next area got got bytes: those
+// held before it, then what was read. The other area is then the next.
+struct input_range {
+    const char *first;
+    const char *end;
+};
+
+input_range take_read(input_areas &input, std::size_t got)
+{
+    char *const area = input.area[input.next];
+    input.next ^= input.area[0] == input.area[1] ? 0 : 1;
+    return {area - input.held, area + got};
+}
+
+// Keeps what is left of range, a chunk that is not whole yet, for the next
+// read to complete.
+void hold_unfinished(input_areas &input, input_range range)
+{
+    input.held = static_cast<std::size_t>(range.end - range.first);
+    std::memmove(input.area[input.next] - input.held, range.first, input.held);
+}
+
+// The output's blocks: into a regular file, two, one written in the
+// background while the other fills; else one. A block fills to its end and
+// past it by less than a report, which goes on to the start of the next.
+// Blocks end where the output reaches a multiple of size: into a file,
+// writes that start and end there went into the page cache a third faster
+// than writes that straddle them (Linux 6.18, ext4).
+struct output_blocks {
+    char *block[2];
+    std::size_t size;
+    char *current;         // the block that fills
+    char *reports;         // the end of the reports in it
+    const char *end;       // where it is full
+    std::size_t into_size; // how far the output is past a multiple of size
+};
+
+output_blocks make_output_blocks(std::size_t size, bool two_blocks, off_t position)
+{
+    size = std::clamp(size, min_output_size, two_blocks ? file_block_size : max_output_size);
+    char *const first = output_room;
+    char *const second = two_blocks ? output_room + size + block_overrun : first;
+    const auto into_size = static_cast<std::size_t>(position % size);
+    return {{first, second}, size, first, first, first + (size - into_size), into_size};
+}
+
+bool holds_reports(const output_blocks &output)
+{
+    return output.reports != output.current;
+}
+
+// Writes out the reports made so far, to the block's end at most unless all
+// are wanted; into a regular file, hands them over to be written while the
+// next block fills. What is past the block's end goes on to the start of
+// the next, once that has been written. False once a write has failed.
+bool write_reports(background_io &io, output_blocks &output, bool all)
+{
+    const char *const written_end = all ? output.reports : std::min<const char *>(output.reports, output.end);
+    const auto size = static_cast<std::size_t>(written_end - output.current);
+    const bool handed = hand_over(io, output.current, size);
+    output.into_size = (output.into_size + size) % output.size;
+    char *const next = output.current == output.block[0] ? output.block[1] : output.block[0];
+    const auto carried = static_cast<std::size_t>(output.reports - written_end);
+    std::memmove(next, written_end, carried);
+    output.current = next;
+    output.reports = next + carried;
+    output.end = next + (output.size - output.into_size);
+    return handed;
+}
+
+stream_failure write_failure(const background_io &io)
+{
+    return {failed_call::write, io.error};
+}
+
+// Reports every whole chunk of range, writing out each block as it fills;
+// range.first is then the first chunk not reported. False once a write has
+// failed.
+bool report_range(report_loop report, background_io &io, output_blocks &output, input_range &range, bool at_end)
+{
+    const bool any_nul = std::memchr(range.first, '\0', static_cast<std::size_t>(range.end - range.first)) != nullptr;
+    for (;;) {
+        // Full once the reports reach the block's end.
+        const progress done = report(range.first, range.end, at_end, any_nul, output.reports, output.end - 1);
+        range.first = done.input;
+        output.reports = done.reports;
+        if (!done.full)
+            return true;
+        if (!write_reports(io, output, false))
+            return false;
+    }
+}
+
+// The loop over the reads, up to the end of the input or the first failure.
+stream_failure report_input(background_io &io, input_areas &input, output_blocks &output)
+{
+    const report_loop report = loop_for_this_processor();
+    start_next_read(io, input);
+    for (;;) {
+        // Before a read that may wait, every report made goes out.
+        if (io.source.may_wait && holds_reports(output) && !write_reports(io, output, true))
+            return write_failure(io);
+        const ssize_t got = finish_read(io);
+        if (got < 0)
+            return {failed_call::read, errno};
+        const bool at_end = got == 0;
+        input_range range = take_read(input, static_cast<std::size_t>(got));
+        if (!at_end)
+            start_next_read(io, input);
+        if (!report_range(report, io, output, range, at_end))
+            return write_failure(io);
+        if (at_end)
+            return {};
+        hold_unfinished(input, range);
+    }
+}
+
 } // namespace
 
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
 {
-    // Static, not on the stack: together they are some 400 KiB. The input's
-    // room holds two areas, where reads go in turn: the next is read in the
-    // background while the loop reports this one, from a regular file into
-    // a regular file; else the two are one. The bytes of a chunk that is not
-    // whole yet go on to just before the next area. The output's room holds
-    // two blocks into a regular file, one written in the background while the
-    // other fills; else one. A block fills to its end and past it by less
-    // than a report, which goes on to the start of the next. The slack after
-    // an area or a block is read or written by the fixed-size copies only.
-    constexpr std::size_t area_room = max_line + input_slack;
-    constexpr std::size_t block_overrun = max_report + output_slack;
-    alignas(64) static char input[max_input_size + 2 * area_room];
-    alignas(64) static char output[max_output_size + 2 * block_overrun];
     const bool behind = out.regular_file && background_io_supported;
-    const bool reading_ahead = behind && !in.may_wait;
-    std::size_t read_size = std::clamp(sizes.input, min_input_size, max_input_size);
-    if (reading_ahead)
-        read_size = (read_size + 1) / 2;
-    char *const areas[2] = {input + max_line, reading_ahead ? input + max_line + read_size + area_room
-                                                            : input + max_line};
-    const std::size_t output_size =
-        std::clamp(sizes.output, min_output_size, behind ? file_block_size : max_output_size);
-    char *const blocks[2] = {output, output + output_size + block_overrun};
-
-    const report_loop report = loop_for_this_processor();
-    // Anywhere but into a regular file, the caller reads and writes all.
+    input_areas input = make_input_areas(sizes.input, behind && !in.may_wait);
+    output_blocks output = make_output_blocks(sizes.output, behind, out.position);
+    // Anywhere but into a regular file, this thread reads and writes all.
     background_io io{in, out, nullptr, !behind};
-    char *block = blocks[0];
-    char *reports = block;
-    // Blocks end where the output reaches a multiple of output_size: into a
-    // file, writes that start and end there went into the page cache a
-    // third faster than writes that straddle them (Linux 6.18, ext4).
-    std::size_t into_block = static_cast<std::size_t>(out.position % output_size);
-    const char *block_end = block + (output_size - into_block);
-    // Writes out the reports made so far, to the block's end at most unless
-    // all are wanted; into a regular file, hands them over to be written
-    // while the next block fills. What is past the block's end goes on to
-    // the start of the next, once that has been written.
-    const auto write_reports = [&](bool all) {
-        const char *const written_end = all ? reports : std::min<const char *>(reports, block_end);
-        const auto size = static_cast<std::size_t>(written_end - block);
-        const bool handed = hand_over(io, block, size);
-        into_block = (into_block + size) % output_size;
-        char *const next = behind ? (block == blocks[0] ? blocks[1] : blocks[0]) : block;
-        const auto carried = static_cast<std::size_t>(reports - written_end);
-        std::memmove(next, written_end, carried);
-        block = next;
-        reports = next + carried;
-        block_end = block + (output_size - into_block);
-        return handed;
-    };
-    // Every return goes through here: the reports held are written, and the
-    // work in the background ends.
-    const auto finish = [&](stream_failure failure) {
-        const int error = errno;
-        const bool handed = write_reports(true);
-        if (!finish_io(io) || !handed)
-            return stream_failure::write;
-        errno = error;
-        return failure;
-    };
-    unsigned area = 0;
-    std::size_t held = 0; // bytes of a chunk that is not whole yet, before areas[area]
-    start_read(io, areas[area], read_size);
-    for (;;) {
-        if (in.may_wait && reports != block && !write_reports(true))
-            return finish(stream_failure::write);
-        const ssize_t got = finish_read(io);
-        if (got < 0)
-            return finish(stream_failure::read);
-        const bool at_end = got == 0;
-        const char *p = areas[area] - held;
-        const char *const end = areas[area] + got;
-        area ^= reading_ahead ? 1 : 0;
-        if (!at_end)
-            start_read(io, areas[area], read_size);
-        const bool any_nul = std::memchr(p, '\0', static_cast<std::size_t>(end - p)) != nullptr;
-        for (;;) {
-            // Full once the reports reach the block's end.
-            const char *const full = block_end - 1;
-            const progress done = report(p, end, at_end, any_nul, reports, full);
-            p = done.input;
-            reports = done.reports;
-            if (!done.full)
-                break;
-            if (!write_reports(false))
-                return finish(stream_failure::write);
-        }
-        if (at_end)
-            return finish(stream_failure::none);
-        held = static_cast<std::size_t>(end - p);
-        std::memmove(areas[area] - held, p, held);
-    }
+    const stream_failure failure = report_input(io, input, output);
+    // The reports held are written, and the work in the background ends.
+    const bool handed = write_reports(io, output, true);
+    if (!finish_io(io) || !handed)
+        return write_failure(io);
+    return failure;
 }

@@ -6,7 +6,13 @@
 
 #include <cstddef>
 
-enum class stream_failure { none, read, write };
+// What stopped the loop: the end of the input (none), or the first read or
+// write that failed, with the errno it failed with.
+enum class failed_call { none, read, write };
+struct stream_failure {
+    failed_call what = failed_call::none;
+    int error = 0;
+};
 
 // How much input is read, and output gathered, at a time. Small sizes serve
 // the tests: the input must hold a chunk (24 bytes), the output a report (84).
@@ -30,10 +36,9 @@ struct buffer_sizes {
 // <value> and <remainder> are what romtol() makes of it. Reads and writes in
 // blocks, but before a read that may wait it writes out every report it
 // holds. Stops at the end of the input or at the first failure, which it
-// returns with errno as the failing call left it; the reports of every whole
-// chunk read before a read failure are written first. An interrupted read or
-// write (EINTR) is tried again, and a short write is completed.
+// returns; the reports of every whole chunk read before a read failure are
+// written first. An interrupted read or write (EINTR) is tried again, and a
+// short write is completed.
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes = {});
-
 
 #endif

@@ -1,6 +1,6 @@
 #include "report_chunks.hpp"
 
-#include <romtol/detail/scan_padded.hpp>
+#include "scan_padded.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
-// Built with SSSE3, this file defines report_chunks_ssse3().
-#ifdef ROMTOL_BUILD_FOR_SSSE3
-#ifndef __SSSE3__
-#error "ROMTOL_BUILD_FOR_SSSE3 wants -mssse3"
-#endif
+// Built with ROMTOL_LOOP_FOR_SSSE3, this file defines report_chunks_ssse3(),
+// whose loop (the functions marked ROMTOL_LOOP_TARGET, all in the unnamed
+// namespace) is built for SSSE3; see scan_padded.hpp.
+#ifdef ROMTOL_LOOP_FOR_SSSE3
 #define ROMTOL_REPORT_CHUNKS report_chunks_ssse3
 #else
 #define ROMTOL_REPORT_CHUNKS report_chunks
@@ -162,8 +161,8 @@ template <bool any_nul>
             return {0, 0, 0};
         limit = static_cast<unsigned>(available);
     }
-    const auto line_feed = roman::detail::trailing_zeros(c.line_feed | 1u << limit);
-    const auto text = roman::detail::trailing_zeros(c.line_feed | c.nul | 1u << limit);
+    const auto line_feed = trailing_zeros(c.line_feed | 1u << limit);
+    const auto text = trailing_zeros(c.line_feed | c.nul | 1u << limit);
     const unsigned blanks = std::min(static_cast<unsigned>(std::countr_zero(~c.space)), text);
     return {text, line_feed + (line_feed < limit), blanks};
 }
@@ -172,10 +171,10 @@ template <bool any_nul>
 // is length bytes at text, the first blanks of them white space; text has
 // input_slack bytes to read after it, and out room for max_report and
 // output_slack bytes.
-[[gnu::always_inline]] inline char *format_report(const char *text, unsigned length, unsigned blanks,
-                                                  char *out)
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline char *format_report(const char *text, unsigned length,
+                                                                     unsigned blanks, char *out)
 {
-    const auto numeral = roman::detail::scan_padded<long>(text + blanks, text + length);
+    const auto numeral = scan_padded<long>(text + blanks, text + length);
     const auto consumed = static_cast<unsigned>(numeral.ptr - text);
 
     out = copy_part(out, label, 11);
@@ -191,8 +190,9 @@ template <bool any_nul>
 // it starts aligned: inlined into the loop around it, its speed moved by a
 // tenth with every change there.
 template <bool any_nul>
-[[gnu::noinline, gnu::aligned(64)]] progress report_from(const char *p, const char *end, bool at_end,
-                                                         char *reports, const char *full)
+ROMTOL_LOOP_TARGET [[gnu::noinline, gnu::aligned(64)]] progress report_from(const char *p, const char *end,
+                                                                            bool at_end, char *reports,
+                                                                            const char *full)
 {
     while (p != end) {
         const chunk c = cut<any_nul>(p, static_cast<std::size_t>(end - p), at_end);

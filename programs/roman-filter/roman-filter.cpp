@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string_view>
 
 #ifndef ROMTOL_VERSION
@@ -65,17 +64,19 @@ int main(int argc, char **argv)
     if (given.finished)
         return given.status;
 
+    const standard_streams streams = reserve_standard_streams();
     widen_pipe(STDOUT_FILENO);
-    file_inputs files{argv + given.first_operand, argc - given.first_operand, STDOUT_FILENO};
+    file_inputs files{argv + given.first_operand, argc - given.first_operand, STDOUT_FILENO, streams.input_closed};
     if (files.count == 0 && input_is_output(STDIN_FILENO, STDOUT_FILENO))
         return fail("roman-filter", "-", "input file is output file");
-    const byte_source in = files.count == 0 ? fd_source(STDIN_FILENO) : file_source(files);
-    switch (filter_lines(in, fd_sink(STDOUT_FILENO))) {
-    case stream_failure::write:
-        return fail("roman-filter", "write error", errno);
-    case stream_failure::read:
-        return fail("roman-filter", "read error", errno);
-    case stream_failure::none:
+    const byte_source in = files.count == 0 ? standard_input(streams) : file_source(files);
+    const stream_failure failure = filter_lines(in, standard_output(streams));
+    switch (failure.what) {
+    case failed_call::write:
+        return fail("roman-filter", "write error", failure.error);
+    case failed_call::read:
+        return fail("roman-filter", "read error", failure.error);
+    case failed_call::none:
         break;
     }
     return files.failed ? 1 : 0;

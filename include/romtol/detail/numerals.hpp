@@ -17,10 +17,18 @@
 #include <cstring>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 namespace roman::detail {
 
 inline constexpr unsigned max_concise = 4;
+
+// Whether writing a char through an Out cannot throw: true for a char
+// pointer, so that to_chars() and the C functions over it need no handler
+// for exceptions (a C program links the static library without C++'s
+// runtime), while a formatter's iterator may throw as it grows its buffer.
+template <class Out>
+inline constexpr bool writes_without_throwing = noexcept(*std::declval<Out &>()++ = char{});
 
 // The rank of the top letter, which stands as often as the value needs: M
 // in ASCII, ↈ in Unicode. Below it, a decade each for the units, the tens
@@ -40,7 +48,7 @@ inline constexpr const char *decade_forms[10] = {"", "1", "11", "111", "15", "5"
 // classic larger letter and a smaller one moved down as far as concise
 // allows and what remains of rest pays for.
 template <class Put>
-constexpr void spell_below_top(std::uintmax_t rest, unsigned top, unsigned concise, Put put)
+constexpr void spell_below_top(std::uintmax_t rest, unsigned top, unsigned concise, Put put) noexcept(noexcept(put(1u)))
 {
     for (unsigned decade = top / 2; decade-- > 0;) {
         const unsigned one = 2 * decade + 1, five = one + 1, ten = one + 2;
@@ -78,7 +86,7 @@ consteval std::array<short_numeral, 1000> make_short_numerals()
     for (unsigned n = 0; n < 1000; ++n) {
         short_numeral &numeral = numerals[n];
         spell_below_top(n, top_rank(false), 0,
-                        [&numeral](unsigned rank) { numeral.letters[numeral.length++] = upper_letter(rank); });
+                        [&numeral](unsigned rank) noexcept { numeral.letters[numeral.length++] = upper_letter(rank); });
     }
     return numerals;
 }
@@ -96,7 +104,7 @@ constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, uns
         return value / 1000u + short_numerals[as<std::size_t>(value % 1000u)].length;
     const unsigned top = top_rank(unicode_letters);
     std::uintmax_t letters = value / unicode_value(top);
-    spell_below_top(value % unicode_value(top), top, concise, [&letters](unsigned) { ++letters; });
+    spell_below_top(value % unicode_value(top), top, concise, [&letters](unsigned) noexcept { ++letters; });
     return letters * (unicode_letters ? 3 : 1);
 }
 
@@ -105,7 +113,8 @@ constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, uns
 // returns the end. Into a char buffer at run time in a few fixed moves,
 // which read no further than the short numeral's 15 letters.
 template <class Out>
-constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_numeral &numeral, char fold)
+constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_numeral &numeral, char fold) noexcept(
+    writes_without_throwing<Out>)
 {
     const char m = static_cast<char>(upper_letter(7) | fold);
     const std::size_t size = numeral.length;
@@ -154,13 +163,14 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
 // lower, in Unicode's Number Forms (UTF-8) if unicode_letters, in concise
 // form 0 to 4; returns the end. The plain spelling copies from the table.
 template <class Out, class Unsigned>
-constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise)
+constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise) noexcept(
+    writes_without_throwing<Out>)
 {
     // Letters differ from their lower case in one bit, so the case is an OR.
     const char fold = lower ? 'a' - 'A' : 0;
     if (!unicode_letters && concise == 0)
         return copy_short_numeral(out, value / 1000u, short_numerals[as<std::size_t>(value % 1000u)], fold);
-    const auto put = [&out, lower, unicode_letters, fold](unsigned rank) {
+    const auto put = [&out, lower, unicode_letters, fold](unsigned rank) noexcept(writes_without_throwing<Out>) {
         if (unicode_letters) {
             const std::uint32_t code = unicode_letter(rank, lower); // U+2160 to U+2188: E2 8x xx
             *out++ = static_cast<char>(0xE2);
@@ -180,7 +190,7 @@ constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_le
 // numeral_to_chars() below, in a spelling other than the plain one.
 template <class Unsigned>
 constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                                     bool unicode_letters, unsigned concise)
+                                                     bool unicode_letters, unsigned concise) noexcept
 {
     if (numeral_bytes(value, unicode_letters, concise) > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
@@ -194,7 +204,7 @@ constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last,
 // this stays small enough to be inlined in a caller's loop.
 template <class Unsigned>
 constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                             bool unicode_letters, unsigned concise)
+                                             bool unicode_letters, unsigned concise) noexcept
 {
     if (unicode_letters || concise != 0)
         return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);

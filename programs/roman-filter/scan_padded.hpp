@@ -1,10 +1,16 @@
-// The scanner's fast path for padded buffers, for callers that own their
-// buffers (roman-filter's loop). Not part of <romtol/roman.hpp>: this header
-// alone includes the SSE2 intrinsics and defines ROMTOL_VECTOR_SCAN where it
-// uses them (define ROMTOL_NO_VECTOR_SCAN to take the plain path). Built
-// for SSSE3, it sorts the letters with byte shuffles.
-#ifndef ROMTOL_DETAIL_SCAN_PADDED_HPP
-#define ROMTOL_DETAIL_SCAN_PADDED_HPP
+// The scanner's fast path for padded buffers, for roman-filter's loop, which
+// owns its buffers. Where SSE2 is there it uses the intrinsics and defines
+// ROMTOL_VECTOR_SCAN (define ROMTOL_NO_VECTOR_SCAN to take the plain path).
+//
+// With ROMTOL_LOOP_FOR_SSSE3 it sorts the letters with byte shuffles. That
+// build is not compiled with -mssse3 as a whole: only the functions marked
+// ROMTOL_LOOP_TARGET are built for SSSE3, and every one of them has
+// internal linkage (the unnamed namespace here, and the caller's own).
+// Linked beside the plain build, no function built for SSSE3 can then stand
+// in for one of the same name, and whatever they call out of line (std::,
+// the library's scan()) is built for the baseline in both.
+#ifndef ROMTOL_PROGRAMS_SCAN_PADDED_HPP
+#define ROMTOL_PROGRAMS_SCAN_PADDED_HPP
 
 #include <romtol/detail/digits.hpp>
 #include <romtol/detail/scan.hpp>
@@ -18,12 +24,18 @@
 #if defined(__SSE2__) && !defined(ROMTOL_NO_VECTOR_SCAN)
 #include <emmintrin.h>
 #define ROMTOL_VECTOR_SCAN 1
-#ifdef __SSSE3__
+#ifdef ROMTOL_LOOP_FOR_SSSE3
 #include <tmmintrin.h>
 #endif
 #endif
 
-namespace roman::detail {
+#if defined(ROMTOL_VECTOR_SCAN) && defined(ROMTOL_LOOP_FOR_SSSE3)
+#define ROMTOL_LOOP_TARGET [[gnu::target("ssse3")]]
+#else
+#define ROMTOL_LOOP_TARGET
+#endif
+
+namespace {
 
 // How many bytes scan_padded() may read at first, whatever the range.
 inline constexpr std::size_t padded_width = 16;
@@ -49,7 +61,7 @@ consteval std::array<unsigned char, 8> split_values(bool hundreds)
 {
     std::array<unsigned char, 8> part{};
     for (unsigned rank = 1; rank <= 7; ++rank) {
-        const unsigned value = rank_value(rank);
+        const unsigned value = roman::detail::rank_value(rank);
         if ((value >= 100) == hundreds)
             part[rank] = static_cast<unsigned char>(hundreds ? value / 100 : value);
     }
@@ -60,7 +72,7 @@ inline constexpr std::array<unsigned char, 8> hi_values = split_values(true);
 static_assert(lo_values[4] == 50 && hi_values[5] == 1 && hi_values[7] == 10);
 static_assert(lo_values[1] != 0 && lo_values[4] != 0 && lo_values[5] == 0 && hi_values[4] == 0);
 
-#ifdef __SSSE3__
+#ifdef ROMTOL_LOOP_FOR_SSSE3
 // The seven letters differ in their low four bits: indexed by those, a
 // letter (lower case) or 0, which no byte with the case bit set matches, and
 // its value in lo or hi as split_values() has it.
@@ -72,7 +84,7 @@ consteval letters_by_low_bits sort_by_low_bits()
 {
     letters_by_low_bits t;
     for (unsigned rank = 1; rank <= 7; ++rank) {
-        const auto letter = static_cast<unsigned char>(digits.letter[rank]);
+        const auto letter = static_cast<unsigned char>(roman::detail::digits.letter[rank]);
         const unsigned low_bits = letter & 0x0fu;
         t.letter[low_bits] = letter;
         t.lo[low_bits] = lo_values[rank];
@@ -99,7 +111,7 @@ static_assert([] {
 template <unsigned r>
 [[gnu::always_inline]] inline void add_letter(__m128i lower, __m128i &lo, __m128i &hi)
 {
-    const __m128i is = _mm_cmpeq_epi8(lower, _mm_set1_epi8(digits.letter[r]));
+    const __m128i is = _mm_cmpeq_epi8(lower, _mm_set1_epi8(roman::detail::digits.letter[r]));
     if constexpr (lo_values[r] != 0)
         lo = _mm_or_si128(lo, _mm_and_si128(is, _mm_set1_epi8(static_cast<char>(lo_values[r]))));
     else
@@ -132,13 +144,14 @@ inline constexpr std::array<unsigned char, 2 * padded_width> run_masks = [] {
 // holds the value of padded_width M. Inlined: a call would return the result
 // through memory, which the caller's next loads wait for.
 template <class T>
-[[gnu::always_inline]] inline scan_result<T> scan_padded(const char *first, const char *last) noexcept
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline roman::detail::scan_result<T>
+scan_padded(const char *first, const char *last) noexcept
 {
     static_assert(std::numeric_limits<T>::max() >= 1000 * static_cast<long long>(padded_width));
 #ifdef ROMTOL_VECTOR_SCAN
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
     const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8('a' - 'A')); // only a letter's case
-#ifdef __SSSE3__
+#ifdef ROMTOL_LOOP_FOR_SSSE3
     // Each byte's letter and values looked up by its low four bits; a byte
     // that is not the letter with those bits counts nothing.
     const __m128i low_bits = _mm_and_si128(lower, _mm_set1_epi8(0x0f));
@@ -175,13 +188,13 @@ template <class T>
         return {first + run, total, false, false};
     // The last of the 16 counted positive; the plain loop mends that if the
     // next is greater.
-    const unsigned pending = digits.rank[static_cast<unsigned char>(first[padded_width - 1])];
-    return scan<T>(first + padded_width, last, total, pending);
+    const unsigned pending = roman::detail::digits.rank[static_cast<unsigned char>(first[padded_width - 1])];
+    return roman::detail::scan<T>(first + padded_width, last, total, pending);
 #else
-    return scan<T>(first, last);
+    return roman::detail::scan<T>(first, last);
 #endif
 }
 
-} // namespace roman::detail
+} // namespace
 
 #endif
