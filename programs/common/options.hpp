@@ -22,6 +22,7 @@ struct option_entry {
     const char *name;            // the long option, without "--"
     char letter = 0;             // the short one; 0 for none
     bool takes_argument = false; // always then: --name=ARG, --name ARG or -cARG
+    bool argument_optional = false; // the long option may take one, as --name=ARG; the short one never
     // Sets what the option says; false for an argument it cannot take. None
     // where the option only chooses a mode.
     bool (*apply)(Settings &settings, std::string_view argument) = nullptr;
@@ -85,7 +86,9 @@ command_line parse_options(const program_texts &program, const std::array<option
     char short_options[2 * N + 2] = ":"; // ':' first: a missing argument is told apart from a wrong option
     std::size_t short_size = 1;
     for (std::size_t i = 0; i < N; ++i) {
-        const int has_arg = table[i].takes_argument ? required_argument : no_argument;
+        const int has_arg = table[i].takes_argument      ? required_argument
+                            : table[i].argument_optional ? optional_argument
+                                                         : no_argument;
         long_options[i] = {table[i].name, has_arg, nullptr, value_of(i)};
         if (table[i].letter != 0) {
             short_options[short_size++] = table[i].letter;
@@ -114,7 +117,8 @@ command_line parse_options(const program_texts &program, const std::array<option
             return result;
         }
         const option_entry<Settings> &entry = table[i];
-        const std::string_view argument = optarg != nullptr && entry.takes_argument ? optarg : "";
+        const bool has_argument = entry.takes_argument || entry.argument_optional;
+        const std::string_view argument = optarg != nullptr && has_argument ? optarg : "";
         if (entry.apply != nullptr && !entry.apply(settings, argument)) {
             result.finished = true;
             result.status = bad_argument(program.name, entry.name, argument, entry.valid_arguments);
