@@ -114,6 +114,24 @@ consteval std::array<unsigned char, 256> make_byte_kinds()
 }
 inline constexpr std::array<unsigned char, 256> byte_kinds = make_byte_kinds();
 
+// Which bytes may start the word of a numeral (its letters, and E2, the
+// first byte of every Number Forms character) and which may end what stands
+// before it (ASCII that is no word's, and every byte beyond ASCII): the
+// quick loop looks for the one after the other.
+enum : unsigned { may_start = 1, may_end_before = 2 };
+
+consteval std::array<unsigned char, 256> make_word_edges()
+{
+    std::array<unsigned char, 256> edges{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const unsigned kind = byte_kinds[b];
+        const bool start = kind == ascii_capital || kind == ascii_small || b == 0xE2;
+        edges[b] = static_cast<unsigned char>((start ? may_start : 0u) | (kind == 0 || b >= 0x80 ? may_end_before : 0u));
+    }
+    return edges;
+}
+inline constexpr std::array<unsigned char, 256> word_edges = make_word_edges();
+
 constexpr unsigned char byte_at(std::string_view text, std::size_t i)
 {
     return static_cast<unsigned char>(text[i]);
@@ -294,8 +312,12 @@ constexpr bool is_word_gap(std::string_view text, span gap)
 // A dash, en dash, em dash or slash between two numerals (XII-XIV, I/II).
 constexpr bool is_range_gap(std::string_view text, span gap)
 {
+    if (gap.size() == 1)
+        return text[gap.first] == '-' || text[gap.first] == '/';
+    if (gap.size() != 3 && gap.size() != 5)
+        return false;
     const std::string_view g = text.substr(gap.first, gap.size());
-    return g == "-" || g == "/" || g == "\u2013" || g == "\u2014" || g == " \u2013 " || g == " - ";
+    return g == " - " || g == "\u2013" || g == "\u2014" || g == " \u2013 ";
 }
 
 constexpr bool is_comma_gap(std::string_view text, span gap)
@@ -334,24 +356,25 @@ public:
             return false;
         if (!single && value >= 1000 && value <= 2100 && word.size() >= 5)
             return true;
-        const bool common = !single && common_words.contains(fold(text_, word).view());
+        const bool common = !single && (kinds_of(fold(text_, word).view()) & common_word);
         const neighbour before = word_before(text_, word.first);
         const folded f1 = before.found ? fold(text_, before.word) : folded{};
         const std::string_view w1 = f1.view();
+        const unsigned k1 = kinds_of(w1);
         if (before.found && is_word_gap(text_, before.gap)) {
-            if (announcing_words.contains(w1) && (!common || !weak_announcing_words.contains(w1)))
+            if ((k1 & announcing_word) && (!common || !(k1 & weak_announcing_word)))
                 return true;
             if ((w1 == "war" || w1 == "wars") && is_blank_gap(text_, before.gap) && preceded_by(before, "world"))
                 return true;
-            if (is_capitalised(text_, before.word) && is_blank_gap(text_, before.gap) && series_words.contains(w1))
+            if (is_capitalised(text_, before.word) && is_blank_gap(text_, before.gap) && (k1 & series_word))
                 return true;
-            if (!single && value <= 2100 && is_year_context(before, w1, value))
+            if (!single && value <= 2100 && is_year_context(before, w1, k1, value))
                 return true;
         }
         if (!single && value <= 2100 && is_year_after(word))
             return true;
         if (!common && value <= 39 && before.found && is_blank_gap(text_, before.gap) &&
-            is_capitalised(text_, before.word) && after_name(word, before, w1, single, letter))
+            is_capitalised(text_, before.word) && after_name(word, before, w1, k1, single, letter))
             return true;
         if (is_before_following_word(word))
             return true;
@@ -373,7 +396,7 @@ public:
         const neighbour before = word_before(text_, word.first);
         if (!before.found)
             return false;
-        if (is_word_gap(text_, before.gap) && page_words.contains(fold(text_, before.word).view()))
+        if (is_word_gap(text_, before.gap) && (kinds_of(fold(text_, before.word).view()) & page_word))
             return true;
         if (chain == 0 || !(is_range_gap(text_, before.gap) || is_comma_gap(text_, before.gap)) ||
             !is_numeral_word(text_, before.word, ascii_small))
@@ -433,19 +456,19 @@ private:
     }
 
     // Copyright MMIX, © MM, Anno Domini MDCCC, A.D. MCM, est. MCMXCIV, June MMIX, 4 July MDCCLXXVI.
-    constexpr bool is_year_context(const neighbour &before, std::string_view w1, std::uint64_t value) const
+    constexpr bool is_year_context(const neighbour &before, std::string_view w1, unsigned k1, std::uint64_t value) const
     {
-        if (year_words.contains(w1))
+        if (k1 & year_word)
             return w1 == "anno" || w1 == "domini" || w1 == "copyright" || value >= 1000;
         if (w1 == "ad" && text_.substr(before.word.first, 2) == "AD")
             return true;
         if (w1 == "d" && text_[before.word.first] == 'D' && preceded_by_initial(before.word, 'A'))
             return true;
-        if (value >= 1000 && is_capitalised(text_, before.word) && months.contains(w1))
+        if (value >= 1000 && is_capitalised(text_, before.word) && (k1 & month_name))
             return true;
         if (value >= 1000 && before.word.size() <= 2 && is_digits(before.word)) {
             const neighbour month = word_before(text_, before.word.first);
-            return month.found && is_capitalised(text_, month.word) && months.contains(fold(text_, month.word).view());
+            return month.found && is_capitalised(text_, month.word) && (kinds_of(fold(text_, month.word).view()) & month_name);
         }
         return false;
     }
@@ -481,24 +504,24 @@ private:
     }
 
     // Louis XIV, King Zog I, Pope John Paul II, Thurston Howell III, John D. Rockefeller IV.
-    constexpr bool after_name(span word, const neighbour &before, std::string_view w1, bool single, char letter) const
+    constexpr bool after_name(span word, const neighbour &before, std::string_view w1, unsigned k1, bool single, char letter) const
     {
-        if (titles.contains(w1))
+        if (k1 & title_word)
             return false; // King XIV: no name
         const neighbour second = word_before(text_, before.word.first);
         const bool second_blank = second.found && is_blank_gap(text_, second.gap);
         const folded f2 = second_blank ? fold(text_, second.word) : folded{};
         const std::string_view w2 = f2.view();
         const bool capitalised2 = second_blank && is_capitalised(text_, second.word);
-        bool titled = capitalised2 && titles.contains(w2);
+        bool titled = capitalised2 && (kinds_of(w2) & title_word);
         if (!titled && capitalised2) {
             const neighbour third = word_before(text_, second.word.first);
             titled = third.found && is_blank_gap(text_, third.gap) && is_capitalised(text_, third.word) &&
-                     titles.contains(fold(text_, third.word).view());
+                     (kinds_of(fold(text_, third.word).view()) & title_word);
         }
         if (titled)
             return true;
-        if (given_names.contains(w1)) {
+        if (k1 & given_name) {
             if (!single)
                 return true;
             if (letter == 'X' && w1 == "malcolm")
@@ -508,13 +531,13 @@ private:
         // A surname after a given name, or after a given name and an initial.
         if (single || !second.found)
             return false;
-        if (capitalised2 && given_names.contains(w2))
+        if (capitalised2 && (kinds_of(w2) & given_name))
             return true;
         if (second.word.size() == 1 && is_capitalised(text_, second.word) && text_[second.gap.first] == '.' &&
             is_word_gap(text_, second.gap)) {
             const neighbour third = word_before(text_, second.word.first);
             return third.found && is_blank_gap(text_, third.gap) && is_capitalised(text_, third.word) &&
-                   given_names.contains(fold(text_, third.word).view());
+                   (kinds_of(fold(text_, third.word).view()) & given_name);
         }
         return false;
     }
@@ -548,7 +571,7 @@ private:
             return false;
         const bool hyphen = after.gap.size() == 1 && text_[after.gap.first] == '-';
         return (is_blank_gap(text_, after.gap, false) || hyphen) &&
-               following_words.contains(fold(text_, after.word).view());
+               (kinds_of(fold(text_, after.word).view()) & following_word);
     }
 
     // First on its line, after blanks or a Markdown #, and then a dot, a
@@ -713,23 +736,23 @@ constexpr void text_numerals::iterator::find_next() noexcept
     using namespace detail::text;
     const std::size_t size = text_.size();
     std::size_t i = next_;
+    unsigned before = i == 0 ? unsigned{may_end_before} : word_edges[byte_at(text_, i - 1)];
     while (i < size) {
-        unsigned kind = byte_kinds[byte_at(text_, i)];
-        if (kind == 0) {
+        const unsigned here = word_edges[byte_at(text_, i)];
+        if ((here << 1 & before) == 0) { // the quick loop: most bytes start no numeral
+            before = here;
             ++i;
             continue;
         }
-        if (kind == beyond_ascii) {
-            const code_point c = decode(text_, i);
-            if (!is_word_code_point(c.value)) {
-                i += c.size;
-                continue;
-            }
+        if (i > 0 && byte_at(text_, i - 1) >= 0x80 && is_word_char_before(text_, i)) {
+            before = here;
+            ++i;
+            continue;
         }
         const std::size_t first = i;
         unsigned kinds = 0;
-        while (i < size) {
-            kind = byte_kinds[byte_at(text_, i)];
+        while (i < size && (kinds & other_letter) == 0) {
+            const unsigned kind = byte_kinds[byte_at(text_, i)];
             if (kind == beyond_ascii) {
                 const code_point c = decode(text_, i);
                 if (!is_word_code_point(c.value))
@@ -743,12 +766,14 @@ constexpr void text_numerals::iterator::find_next() noexcept
                 break;
             kinds |= kind;
             ++i;
-            if (kinds & other_letter) { // no numeral: on to the end of the word
-                while (i < size && (kind = byte_kinds[byte_at(text_, i)]) != 0 && kind != beyond_ascii)
-                    ++i;
-            }
         }
-        if (kinds != other_letter && first >= how_.from && take(first, i, kinds)) {
+        if (i == first) { // punctuation beyond ASCII
+            i += decode(text_, i).size;
+            before = may_end_before;
+            continue;
+        }
+        before = word_edges[byte_at(text_, i - 1)];
+        if ((kinds & other_letter) == 0 && first >= how_.from && take(first, i, kinds)) {
             next_ = i;
             return;
         }

@@ -2,8 +2,9 @@
 // letters: names that a regnal number follows, titles, the words that
 // announce a number (Chapter, Act), the names of series (Super Bowl), the
 // words that follow one (century, Corps), months, and the everyday words
-// and abbreviations that are spelled as numerals (MIX, CD). In lower case,
-// sorted at compile time, looked up by binary search.
+// and abbreviations that are spelled as numerals (MIX, CD). In lower case;
+// all of them in one table, sorted at compile time, where one search tells
+// which lists a word is in.
 #ifndef ROMTOL_DETAIL_TEXT_WORDS_HPP
 #define ROMTOL_DETAIL_TEXT_WORDS_HPP
 
@@ -14,23 +15,10 @@
 
 namespace roman::detail::text {
 
-template <std::size_t N>
-struct word_list {
-    std::array<std::string_view, N> words;
-
-    constexpr bool contains(std::string_view folded) const noexcept
-    {
-        const auto found = std::lower_bound(words.begin(), words.end(), folded);
-        return found != words.end() && *found == folded;
-    }
-};
-
 template <class... Words>
 consteval auto make_word_list(Words... spelled)
 {
-    word_list<sizeof...(Words)> list{{std::string_view(spelled)...}};
-    std::sort(list.words.begin(), list.words.end());
-    return list;
+    return std::array<std::string_view, sizeof...(Words)>{std::string_view(spelled)...};
 }
 
 // Given names that kings, queens, popes and emperors have borne, and the
@@ -145,6 +133,70 @@ inline constexpr auto common_words = make_word_list(
     "cc", "ccc", "cd", "cdi", "ci", "civ", "cl", "cli", "cm", "cv", "cxx", "dc", "dcc", "dci", "dcl", "di",
     "div", "dix", "dvi", "dx", "li", "liv", "lx", "lxx", "mc", "mcc", "mcd", "mci", "mcl", "mcv", "md", "mdc",
     "mdi", "mdx", "mi", "mix", "ml", "mm", "mmc", "mmm", "mmx", "mv", "mx", "xc", "xl", "xxx");
+
+// The lists, as bits.
+enum word_kind : unsigned {
+    given_name = 1,
+    title_word = 2,
+    announcing_word = 4,
+    weak_announcing_word = 8,
+    series_word = 16,
+    following_word = 32,
+    month_name = 64,
+    year_word = 128,
+    page_word = 256,
+    common_word = 512,
+};
+
+struct known_word {
+    std::string_view word;
+    unsigned kinds;
+};
+
+// Shorter words first, so that most comparisons are of sizes.
+constexpr bool sorts_before(std::string_view a, std::string_view b)
+{
+    return a.size() < b.size() || (a.size() == b.size() && a < b);
+}
+
+inline constexpr std::size_t known_count = given_names.size() + titles.size() + announcing_words.size() +
+                                           weak_announcing_words.size() + series_words.size() +
+                                           following_words.size() + months.size() + year_words.size() +
+                                           page_words.size() + common_words.size();
+
+consteval std::array<known_word, known_count> make_known_words()
+{
+    std::array<known_word, known_count> all{};
+    std::size_t count = 0;
+    const auto add = [&](const auto &list, word_kind kind) {
+        for (const std::string_view word : list)
+            all[count++] = {word, kind};
+    };
+    add(given_names, given_name);
+    add(titles, title_word);
+    add(announcing_words, announcing_word);
+    add(weak_announcing_words, weak_announcing_word);
+    add(series_words, series_word);
+    add(following_words, following_word);
+    add(months, month_name);
+    add(year_words, year_word);
+    add(page_words, page_word);
+    add(common_words, common_word);
+    std::sort(all.begin(), all.end(), [](const known_word &a, const known_word &b) { return sorts_before(a.word, b.word); });
+    return all;
+}
+inline constexpr std::array<known_word, known_count> known_words = make_known_words();
+
+// The lists that a word in lower case is in, as bits.
+constexpr unsigned kinds_of(std::string_view folded)
+{
+    const auto *found = std::lower_bound(known_words.begin(), known_words.end(), folded,
+                                         [](const known_word &k, std::string_view w) { return sorts_before(k.word, w); });
+    unsigned kinds = 0;
+    for (; found != known_words.end() && found->word == folded; ++found)
+        kinds |= found->kinds;
+    return kinds;
+}
 
 } // namespace roman::detail::text
 
