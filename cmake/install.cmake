@@ -46,7 +46,8 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/romtol.pc DESTINATION ${pc_dir} COMPONENT dev)
 endif()
 
-# Man pages, compressed for Debian as its tools expect (gzip -9n: no name or
+# Man pages (made from man/ with their version and date: see CMakeLists.txt),
+# compressed for Debian as its tools expect (gzip -9n: no name or
 # time in the header, so the same bytes every build). is_roman(3) is a link
 # to romtol(3).
 set(man_suffix "")
@@ -67,11 +68,11 @@ foreach(page ${man_pages})
     if(ROMTOL_DEBIAN)
         add_custom_command(OUTPUT ${output}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man/${section_dir}
-            COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/man/${file} > ${output}
-            DEPENDS ${PROJECT_SOURCE_DIR}/man/${file} VERBATIM)
+            COMMAND gzip -9n -c ${PROJECT_BINARY_DIR}/man/${file} > ${output}
+            DEPENDS ${PROJECT_BINARY_DIR}/man/${file} VERBATIM)
         list(APPEND man_outputs ${output})
     else()
-        set(output ${PROJECT_SOURCE_DIR}/man/${file})
+        set(output ${PROJECT_BINARY_DIR}/man/${file})
     endif()
     install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section_dir} COMPONENT ${component})
 endforeach()
