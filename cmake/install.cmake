@@ -46,7 +46,8 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/romtol.pc DESTINATION ${pc_dir} COMPONENT dev)
 endif()
 
-# Man pages, compressed for Debian as its tools expect (gzip -9n: no name or
+# Man pages (made from man/ with their version and date: see CMakeLists.txt),
+# compressed for Debian as its tools expect (gzip -9n: no name or
 # time in the header, so the same bytes every build). is_roman(3) is a link
 # to romtol(3).
 set(man_suffix "")
@@ -54,7 +55,7 @@ if(ROMTOL_DEBIAN)
     set(man_suffix .gz)
 endif()
 set(man_outputs)
-set(man_pages man3/romtol.3:dev man3/ltorom.3:dev man3/romtonum.3:dev)
+set(man_pages man3/romtol.3:dev man3/romtol++.3:dev man3/ltorom.3:dev man3/romtonum.3:dev)
 if(ROMTOL_BUILD_PROGRAMS)
     list(APPEND man_pages man1/roman-filter.1:tools man1/roman.1:tools man1/ctype-survey.1:tools)
 endif()
@@ -67,11 +68,11 @@ foreach(page ${man_pages})
     if(ROMTOL_DEBIAN)
         add_custom_command(OUTPUT ${output}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man/${section_dir}
-            COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/man/${file} > ${output}
-            DEPENDS ${PROJECT_SOURCE_DIR}/man/${file} VERBATIM)
+            COMMAND gzip -9n -c ${PROJECT_BINARY_DIR}/man/${file} > ${output}
+            DEPENDS ${PROJECT_BINARY_DIR}/man/${file} VERBATIM)
         list(APPEND man_outputs ${output})
     else()
-        set(output ${PROJECT_SOURCE_DIR}/man/${file})
+        set(output ${PROJECT_BINARY_DIR}/man/${file})
     endif()
     install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section_dir} COMPONENT ${component})
 endforeach()
@@ -116,15 +117,19 @@ set(CPACK_DEBIAN_LIB_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_LIB_DESCRIPTION "Roman numeral conversion in the manner of strtol (shared library)
 romtol() and is_roman() read Roman numerals from C the way strtol() reads
 decimal ones: leading white space is skipped, and an end pointer tells
-where the numeral ended. This package holds the shared library.")
+where the numeral ended. ltorom() writes a numeral, and romtonum()
+validates and converts one, as strtonum() does a number. This package
+holds the shared library.")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libromtol-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${lib_package} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "Roman numeral library for C and C++ (development files)
 <romtol.h> declares romtol() and is_roman(), which read Roman numerals from
-C the way strtol() reads decimal ones. <romtol/roman.hpp>, header-only,
-adds for C++20 a lenient and a strict reading, the writing of numerals and
-numerals at compile time, all constexpr. This package holds the headers,
+C the way strtol() reads decimal ones, ltorom(), which writes them, and
+romtonum(), which validates and converts one as strtonum() does a number.
+<romtol/roman.hpp>, header-only, adds for C++20 a lenient and a strict
+reading, the writing of numerals and numerals at compile time, all
+constexpr. This package holds the headers,
 the static library, the CMake package (romtol::romtol, romtol::roman), the
 pkg-config file and the manual pages of section 3.")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME romtol-tools)
@@ -152,8 +157,19 @@ foreach(component lib dev tools)
     set(package ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
     install(FILES cmake/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+    # The overrides every package takes while the address is a placeholder,
+    # and a package's own (cmake/debian/PACKAGE.lintian-overrides).
+    set(overrides "")
     if(ROMTOL_DEB_MAINTAINER MATCHES "[@.]invalid>?$")
-        configure_file(cmake/debian/lintian-overrides.in debian/overrides/${package} @ONLY)
+        file(READ cmake/debian/lintian-overrides.in text)
+        string(APPEND overrides "${text}")
+    endif()
+    if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/debian/${package}.lintian-overrides)
+        file(READ cmake/debian/${package}.lintian-overrides text)
+        string(APPEND overrides "${text}")
+    endif()
+    if(overrides)
+        file(CONFIGURE OUTPUT debian/overrides/${package} CONTENT "${overrides}" @ONLY)
         install(FILES ${PROJECT_BINARY_DIR}/debian/overrides/${package}
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides COMPONENT ${component})
     endif()

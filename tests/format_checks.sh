@@ -19,24 +19,41 @@ esac
 warnings=(-std=c++20 -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast
           -Wcast-qual -Wundef -Werror)
 
-failed=0
-if [ "$library" = std ]; then
-    if ! "$cxx" "${warnings[@]}" -I"$include" "$source" "${flags[@]}" -o "$work/test" || ! "$work/test"; then
-        echo "the table test fails with $cxx and libc++"; failed=1
-    fi
-fi
-
-compiles() { # compiles FORMAT: whether the format string FORMAT compiles
+# Every compile is started at once, each into its own files, and the results
+# are read in order: the checks are a dozen compiles of a second or more.
+check() { # check N FORMAT: whether the format string FORMAT compiles, into $work/N.status
     printf '#include <%s>\n#include <string>\nstd::string f() { return %s("%s", roman::numeral{14}); }\n' \
-        "$header" "$call" "$1" > "$work/check.cpp"
-    "$cxx" "${warnings[@]}" "${flags[@]}" -I"$include" -fsyntax-only "$work/check.cpp" > "$work/out" 2>&1
+        "$header" "$call" "$2" > "$work/$1.cpp"
+    "$cxx" "${warnings[@]}" "${flags[@]}" -I"$include" -fsyntax-only "$work/$1.cpp" > "$work/$1.out" 2>&1
+    echo $? > "$work/$1.status"
 }
-for format in '{}' '{:r}' '{:*<9r}' '{:^12R}'; do
-    if ! compiles "$format"; then echo "does not compile: $format"; head -5 "$work/out"; failed=1; fi
-done
+good=('{}' '{:r}' '{:*<9r}' '{:^12R}')
 # The last: a fill that is not valid UTF-8, whose lead byte would take the
 # closing braces in (written as a C++ escape, the source stays ASCII).
-for format in '{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}' '{:\xe2}}>3}'; do
-    if compiles "$format"; then echo "compiles, but must not: $format"; failed=1; else echo "refused at compile time: $format"; fi
+bad=('{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}' '{:\xe2}}>3}')
+if [ "$library" = std ]; then
+    { "$cxx" "${warnings[@]}" -I"$include" "$source" "${flags[@]}" -o "$work/test" && "$work/test"; } \
+        > "$work/table.out" 2>&1 &
+    table=$!
+fi
+for i in "${!good[@]}"; do check "good$i" "${good[$i]}" & done
+for i in "${!bad[@]}"; do check "bad$i" "${bad[$i]}" & done
+
+failed=0
+if [ "$library" = std ] && ! wait "$table"; then
+    cat "$work/table.out"; echo "the table test fails with $cxx and libc++"; failed=1
+fi
+wait
+for i in "${!good[@]}"; do
+    if [ "$(cat "$work/good$i.status")" != 0 ]; then
+        echo "does not compile: ${good[$i]}"; head -5 "$work/good$i.out"; failed=1
+    fi
+done
+for i in "${!bad[@]}"; do
+    if [ "$(cat "$work/bad$i.status")" = 0 ]; then
+        echo "compiles, but must not: ${bad[$i]}"; failed=1
+    else
+        echo "refused at compile time: ${bad[$i]}"
+    fi
 done
 exit $failed

@@ -168,6 +168,28 @@ void roman_literal_is_not_a_canonical_numeral();
 void roman_literal_has_text_after_the_numeral();
 void roman_literal_is_too_large_for_int();
 
+// The numeral literal's value as a T. operator""_roman takes it as an int;
+// the tests take a narrower T too, whose limit a short numeral passes: a
+// 32-bit int's takes 2,147,484 M, which compilers take minutes to refuse.
+template <integer T>
+consteval T literal_value(const char *text, std::size_t size)
+{
+    if (size == 0)
+        roman_literal_is_empty();
+    T value = 0;
+    const std::from_chars_result r = from_chars(text, text + size, value, form::strict);
+    if (r.ec == std::errc::invalid_argument) {
+        if (roman_digit_value(text[0]) == 0)
+            roman_literal_does_not_start_with_a_numeral();
+        roman_literal_is_not_a_canonical_numeral();
+    }
+    if (r.ec == std::errc::result_out_of_range)
+        roman_literal_is_too_large_for_int();
+    if (r.ptr != text + size)
+        roman_literal_has_text_after_the_numeral();
+    return value;
+}
+
 } // namespace detail
 
 namespace literals {
@@ -176,20 +198,7 @@ namespace literals {
 // with nothing after it compiles.
 consteval int operator""_roman(const char *text, std::size_t size)
 {
-    if (size == 0)
-        detail::roman_literal_is_empty();
-    int value = 0;
-    const std::from_chars_result r = from_chars(text, text + size, value, form::strict);
-    if (r.ec == std::errc::invalid_argument) {
-        if (detail::roman_digit_value(text[0]) == 0)
-            detail::roman_literal_does_not_start_with_a_numeral();
-        detail::roman_literal_is_not_a_canonical_numeral();
-    }
-    if (r.ec == std::errc::result_out_of_range)
-        detail::roman_literal_is_too_large_for_int();
-    if (r.ptr != text + size)
-        detail::roman_literal_has_text_after_the_numeral();
-    return value;
+    return detail::literal_value<int>(text, size);
 }
 
 } // namespace literals
