@@ -54,6 +54,8 @@ TEST(TextNumerals, AfterNames)
         {"Malcolm X spoke", "Malcolm X spoke"},
         {"Washington DC, John MIX, Paul CD", "Washington DC, John MIX, Paul CD"},  // words, not regnal numbers
         {"John Smith MD", "John Smith MD"},
+        {"Martin Luther King III, Henry Ford II", "Martin Luther King 3, Henry Ford 2"},  // surnames
+        {"King XIV", "King XIV"},  // a title, no name
         {"Louis\nXIV", "Louis\n14"},  // over a line feed
         {"Louis\n\nXIV rules", "Louis\n\nXIV rules"},  // not over a blank line
     });
@@ -71,6 +73,8 @@ TEST(TextNumerals, AfterAnnouncingWordsAndSeries)
         {"class CD, type MIX", "class CD, type MIX"},  // weak announcing words leave common ones
         {"Chapter CD", "Chapter 400"},
         {"Phase I/II trials", "Phase 1/2 trials"},
+        {"WW II, Dynasty XVIII, the Apple II", "WW 2, Dynasty 18, the Apple 2"},
+        {"in part I think; Mark I said; the Mark I, a tank", "in part I think; Mark I said; the Mark 1, a tank"},
     });
 }
 
@@ -79,6 +83,7 @@ TEST(TextNumerals, BeforeFollowingWords)
     check_table({
         {"the XIV century, XXX Corps, the XVIII Airborne Corps", "the 14 century, 30 Corps, the 18 Airborne Corps"},
         {"the XVIII Dynasty, the XXX Olympiad, I Corps", "the 18 Dynasty, the 30 Olympiad, 1 Corps"},
+        {"the XXII Winter Olympics", "the 22 Winter Olympics"},
         {"the XIX-XX centuries, the XIX and XX centuries", "the 19-20 centuries, the 19 and 20 centuries"},
         {"the XIV\ncentury", "the XIV\ncentury"},  // the context after ends with the line
     });

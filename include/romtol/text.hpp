@@ -362,11 +362,15 @@ public:
         const std::string_view w1 = f1.view();
         const unsigned k1 = kinds_of(w1);
         if (before.found && is_word_gap(text_, before.gap)) {
-            if ((k1 & announcing_word) && (!common || !(k1 & weak_announcing_word)))
+            // A letter alone after a word in lower case is too often a word
+            // itself (in part I think).
+            if ((k1 & announcing_word) && (!common || !(k1 & weak_announcing_word)) &&
+                (!single || is_capitalised(text_, before.word)))
                 return true;
             if ((w1 == "war" || w1 == "wars") && is_blank_gap(text_, before.gap) && preceded_by(before, "world"))
                 return true;
-            if (is_capitalised(text_, before.word) && is_blank_gap(text_, before.gap) && (k1 & series_word))
+            if (is_capitalised(text_, before.word) && is_blank_gap(text_, before.gap) && (k1 & series_word) &&
+                !(single && letter == 'I' && !is_regnal_i(word))) // Mark I said
                 return true;
             if (!single && value <= 2100 && is_year_context(before, w1, k1, value))
                 return true;
@@ -506,32 +510,36 @@ private:
     // Louis XIV, King Zog I, Pope John Paul II, Thurston Howell III, John D. Rockefeller IV.
     constexpr bool after_name(span word, const neighbour &before, std::string_view w1, unsigned k1, bool single, char letter) const
     {
-        if (k1 & title_word)
-            return false; // King XIV: no name
         const neighbour second = word_before(text_, before.word.first);
         const bool second_blank = second.found && is_blank_gap(text_, second.gap);
         const folded f2 = second_blank ? fold(text_, second.word) : folded{};
         const std::string_view w2 = f2.view();
         const bool capitalised2 = second_blank && is_capitalised(text_, second.word);
-        bool titled = capitalised2 && (kinds_of(w2) & title_word);
-        if (!titled && capitalised2) {
-            const neighbour third = word_before(text_, second.word.first);
+        // King XIV has no name; Martin Luther King III, a surname.
+        const bool surname_only = (k1 & title_word) != 0;
+        bool titled = !surname_only && capitalised2 && (kinds_of(w2) & title_word);
+        const neighbour third = capitalised2 ? word_before(text_, second.word.first) : neighbour{};
+        if (!titled && !surname_only && capitalised2) {
             titled = third.found && is_blank_gap(text_, third.gap) && is_capitalised(text_, third.word) &&
                      (kinds_of(fold(text_, third.word).view()) & title_word);
         }
         if (titled)
             return true;
-        if (k1 & given_name) {
+        if (!surname_only && (k1 & given_name)) {
             if (!single)
                 return true;
             if (letter == 'X' && w1 == "malcolm")
                 return false;
             return letter != 'I' || is_regnal_i(word);
         }
-        // A surname after a given name, or after a given name and an initial.
+        // A surname after a given name, or after a given name and an initial
+        // or a second name.
         if (single || !second.found)
             return false;
         if (capitalised2 && (kinds_of(w2) & given_name))
+            return true;
+        if (capitalised2 && third.found && is_blank_gap(text_, third.gap) && is_capitalised(text_, third.word) &&
+            (kinds_of(fold(text_, third.word).view()) & given_name))
             return true;
         if (second.word.size() == 1 && is_capitalised(text_, second.word) && text_[second.gap.first] == '.' &&
             is_word_gap(text_, second.gap)) {

@@ -79,16 +79,16 @@ inline constexpr auto titles = make_word_list(
 inline constexpr auto announcing_words = make_word_list(
     "act", "acts", "amendment", "annex", "app", "appendix", "art", "article", "articles", "book", "books",
     "canto", "cantos", "cap", "category", "ch", "chap", "chapter", "chapters", "class", "clause", "count",
-    "division", "ep", "episode", "episodes", "epistle", "exhibit", "fig", "figure", "form", "grade", "hymn",
+    "division", "dynasty", "ep", "episode", "episodes", "epistle", "exhibit", "fig", "figure", "form", "grade", "hymn",
     "lecture", "legio", "lesson", "level", "liber", "mk", "movement", "ode", "olympiad", "para", "paragraph",
     "part", "parts", "phase", "phases", "plate", "plates", "problem", "psalm", "psalms", "pt", "round", "rule",
     "schedule", "scene", "scenes", "sec", "section", "sections", "series", "sonnet", "stage", "standard",
-    "stanza", "table", "tier", "title", "titles", "tome", "type", "vol", "vols", "volume", "volumes");
+    "stanza", "table", "tier", "title", "titles", "tome", "type", "vol", "vols", "volume", "volumes", "ww");
 
 // Names of series, capitalised, after which the numeral counts the
 // instalment: games, films, spacecraft, councils, models.
 inline constexpr auto series_words = make_word_list(
-    "academy", "alert", "apollo", "athlon", "atlas", "auto", "battlefield", "bowl", "castlevania",
+    "academy", "alert", "apollo", "apple", "athlon", "atlas", "auto", "battlefield", "bowl", "castlevania",
     "civilization", "commander", "contra", "creed", "descent", "diablo", "doom", "empires", "fantasy",
     "fighter", "frozen", "gaiden", "gate", "gemini", "ghostbusters", "gladiator", "godfather", "gradius",
     "halloween", "hearts", "heretic", "hexen", "highlander", "jaws", "kings", "kombat", "lateran", "lineage",
@@ -102,7 +102,7 @@ inline constexpr auto series_words = make_word_list(
 inline constexpr auto following_words = make_word_list(
     "airborne", "amendment", "armored", "armoured", "army", "bomber", "cavalry", "centuries", "century",
     "congress", "corps", "dynasties", "dynasty", "legion", "olympiad", "olympic", "olympics", "panzer",
-    "plenum", "troop");
+    "plenum", "troop", "winter");
 
 // Of those, the everyday words, after which a word of common_words stays
 // (class CD, type MIX).
