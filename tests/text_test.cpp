@@ -67,6 +67,7 @@ TEST(TextNumerals, AfterAnnouncingWordsAndSeries)
         {"Chapter XIV, chapter ix, CHAPTER XXI, Act V, Scene II", "Chapter 14, chapter 9, CHAPTER 21, Act 5, Scene 2"},
         {"World War I and World War II", "World War 1 and World War 2"},
         {"Part X, Vol. III, Art. IV", "Part 10, Vol. 3, Art. 4"},
+        {"the last act. IV fluids; see the book. XIV", "the last act. IV fluids; see the book. XIV"},  // sentences' ends
         {"Appendix C, Part D, Schedule B, Part L", "Appendix C, Part D, Schedule B, Part L"},  // labels
         {"Appendix I, Part V, Schedule X", "Appendix 1, Part 5, Schedule 10"},
         {"Super Bowl LVII, Super Bowl XL, Final Fantasy VII, Rocky IV", "Super Bowl 57, Super Bowl 40, Final Fantasy 7, Rocky 4"},

@@ -301,10 +301,11 @@ constexpr bool is_blank_gap(std::string_view text, span gap, bool over_lines = t
     return line_feeds == 0 || (over_lines && line_feeds == 1);
 }
 
-// A dot after an abbreviation, then blanks (Vol. III), or blanks alone.
-constexpr bool is_word_gap(std::string_view text, span gap)
+// Blanks after a word, or after an abbreviation its dot and blanks (Vol.
+// III), or its dot alone; a sentence's end is no gap (the last act. IV).
+constexpr bool is_word_gap(std::string_view text, span gap, unsigned kinds)
 {
-    if (gap.size() > 0 && text[gap.first] == '.')
+    if (gap.size() > 0 && text[gap.first] == '.' && (kinds & abbreviation) != 0)
         return gap.size() == 1 || is_blank_gap(text, {gap.first + 1, gap.last});
     return is_blank_gap(text, gap);
 }
@@ -361,7 +362,7 @@ public:
         const folded f1 = before.found ? fold(text_, before.word) : folded{};
         const std::string_view w1 = f1.view();
         const unsigned k1 = kinds_of(w1);
-        if (before.found && is_word_gap(text_, before.gap)) {
+        if (before.found && is_word_gap(text_, before.gap, k1)) {
             // A letter alone after a word in lower case is too often a word
             // itself (in part I think).
             if ((k1 & announcing_word) && (!common || !(k1 & weak_announcing_word)) &&
@@ -400,7 +401,8 @@ public:
         const neighbour before = word_before(text_, word.first);
         if (!before.found)
             return false;
-        if (is_word_gap(text_, before.gap) && (kinds_of(fold(text_, before.word).view()) & page_word))
+        const unsigned kinds = kinds_of(fold(text_, before.word).view());
+        if (is_word_gap(text_, before.gap, kinds) && (kinds & page_word))
             return true;
         if (chain == 0 || !(is_range_gap(text_, before.gap) || is_comma_gap(text_, before.gap)) ||
             !is_numeral_word(text_, before.word, ascii_small))
@@ -542,10 +544,10 @@ private:
             (kinds_of(fold(text_, third.word).view()) & given_name))
             return true;
         if (second.word.size() == 1 && is_capitalised(text_, second.word) && text_[second.gap.first] == '.' &&
-            is_word_gap(text_, second.gap)) {
-            const neighbour third = word_before(text_, second.word.first);
-            return third.found && is_blank_gap(text_, third.gap) && is_capitalised(text_, third.word) &&
-                   (kinds_of(fold(text_, third.word).view()) & given_name);
+            is_word_gap(text_, second.gap, abbreviation)) {
+            const neighbour given = word_before(text_, second.word.first);
+            return given.found && is_blank_gap(text_, given.gap) && is_capitalised(text_, given.word) &&
+                   (kinds_of(fold(text_, given.word).view()) & given_name);
         }
         return false;
     }

@@ -126,6 +126,11 @@ inline constexpr auto year_words = make_word_list(
 inline constexpr auto page_words = make_word_list(
     "ch", "chap", "chapter", "chapters", "chs", "p", "page", "pages", "pp", "vol", "vols", "volume", "volumes");
 
+// The abbreviations of those, which a dot may follow (Vol. III, p. xiv).
+inline constexpr auto abbreviations = make_word_list(
+    "app", "art", "ca", "cap", "ch", "chap", "chs", "ep", "est", "fig", "mk", "p", "para", "pp", "pt", "sec",
+    "vol", "vols");
+
 // Capitals spelled as numerals that are everyday words, abbreviations and
 // codes: they stay unless a word that announces a number or a series
 // stands before them.
@@ -146,6 +151,7 @@ enum word_kind : unsigned {
     year_word = 128,
     page_word = 256,
     common_word = 512,
+    abbreviation = 1024,
 };
 
 struct known_word {
@@ -162,7 +168,7 @@ constexpr bool sorts_before(std::string_view a, std::string_view b)
 inline constexpr std::size_t known_count = given_names.size() + titles.size() + announcing_words.size() +
                                            weak_announcing_words.size() + series_words.size() +
                                            following_words.size() + months.size() + year_words.size() +
-                                           page_words.size() + common_words.size();
+                                           page_words.size() + common_words.size() + abbreviations.size();
 
 consteval std::array<known_word, known_count> make_known_words()
 {
@@ -182,6 +188,7 @@ consteval std::array<known_word, known_count> make_known_words()
     add(year_words, year_word);
     add(page_words, page_word);
     add(common_words, common_word);
+    add(abbreviations, abbreviation);
     std::sort(all.begin(), all.end(), [](const known_word &a, const known_word &b) { return sorts_before(a.word, b.word); });
     return all;
 }
