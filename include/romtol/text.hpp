@@ -361,7 +361,8 @@ public:
         const neighbour before = word_before(text_, word.first);
         const folded f1 = before.found ? fold(text_, before.word) : folded{};
         const std::string_view w1 = f1.view();
-        const unsigned k1 = kinds_of(w1);
+        // A letter with a dot is an initial (A.D. MCM).
+        const unsigned k1 = kinds_of(w1) | (before.found && before.word.size() == 1 ? unsigned{abbreviation} : 0u);
         if (before.found && is_word_gap(text_, before.gap, k1)) {
             // A letter alone after a word in lower case is too often a word
             // itself (in part I think).
