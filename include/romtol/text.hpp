@@ -749,12 +749,16 @@ constexpr void text_numerals::iterator::find_next() noexcept
     std::size_t i = next_;
     unsigned before = i == 0 ? unsigned{may_end_before} : word_edges[byte_at(text_, i - 1)];
     while (i < size) {
-        const unsigned here = word_edges[byte_at(text_, i)];
-        if ((here << 1 & before) == 0) { // the quick loop: most bytes start no numeral
+        // The quick loop: most bytes start no numeral.
+        unsigned here = word_edges[byte_at(text_, i)];
+        while ((here << 1 & before) == 0) {
             before = here;
-            ++i;
-            continue;
+            if (++i == size)
+                break;
+            here = word_edges[byte_at(text_, i)];
         }
+        if (i == size)
+            break;
         if (i > 0 && byte_at(text_, i - 1) >= 0x80 && is_word_char_before(text_, i)) {
             before = here;
             ++i;
