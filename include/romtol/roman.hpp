@@ -38,16 +38,42 @@ enum class form { lenient, strict };
 // The longest numeral of the values 1 to 3999: MMMDCCCLXXXVIII (3888).
 inline constexpr std::size_t max_length_to_3999 = 15;
 
+namespace detail {
+
+static_assert(static_cast<unsigned>(large_numbers::vinculum) == static_cast<unsigned>(marks::overline) &&
+              static_cast<unsigned>(large_numbers::vinculum_ascii) == static_cast<unsigned>(marks::underscore) &&
+              static_cast<unsigned>(large_numbers::apostrophus) == static_cast<unsigned>(marks::apostrophus));
+
+// Whether s has a numeral for value: 1 or more (0 with s.zero), a concise
+// form of 0 to 4, and for the marks ASCII letters, the classic form and a
+// value in their range.
+template <integer T>
+constexpr bool has_numeral(T value, const spelling &s) noexcept
+{
+    if (value < 0 || (value == 0 && !s.zero) || s.concise > max_concise)
+        return false;
+    if (s.large == large_numbers::m_runs)
+        return true;
+    const std::uint32_t max = s.large == large_numbers::apostrophus ? max_apostrophus : max_vinculum;
+    return s.letters_from == script::ascii && s.concise == 0 && as<std::uintmax_t>(value) <= max;
+}
+
+} // namespace detail
+
 // The bytes that to_chars() writes for value as s spells it (by default the
-// classic numeral in ASCII, a byte a letter); 0 for a value below 1, or a
-// concise form above 4, which have none. Large values are mostly M: a value
-// of n thousands takes n letters or more, so check the size before writing
-// the numeral of a value that a user gave.
+// classic numeral in ASCII, a byte a letter); 0 where s has no numeral for
+// value (see to_chars()). Large values are mostly M: a value of n thousands
+// takes n letters or more, so check the size before writing the numeral of
+// a value that a user gave.
 template <detail::integer T>
 constexpr std::uintmax_t numeral_size(T value, const spelling &s = {}) noexcept
 {
-    if (value <= 0 || s.concise > detail::max_concise)
-        return 0;
+    if (value <= 0 || s.concise > detail::max_concise || s.large != large_numbers::m_runs) {
+        if (!detail::has_numeral(value, s))
+            return 0;
+        return detail::numeral_bytes(detail::as<std::make_unsigned_t<T>>(value), false, 0,
+                                     static_cast<detail::marks>(s.large));
+    }
     return detail::numeral_bytes(detail::as<std::make_unsigned_t<T>>(value), s.letters_from == script::unicode,
                                  s.concise);
 }
@@ -71,19 +97,29 @@ constexpr std::uintmax_t numeral_length(T value) noexcept
 // writes UTF-8, one Number Forms character a letter (never the single
 // characters of 2 to 12), and from 4000 on the ranks past M (4000 is Ⅿↁ,
 // 90,000 ↂↈ); s.concise 1 to 4 writes the spreadsheets' forms (499 at 1 is
-// LDVLIV, at 4 ID; 1999 at 4 MIM).
+// LDVLIV, at 4 ID; 1999 at 4 MIM). s.large writes the thousands from 4000 on
+// with the vinculum (4008 is I̅V̅VIII, or IV_VIII in ASCII) or the apostrophus
+// (5000 is |)), 99,007 ((|))(((|)))M((|))VII); s.zero writes 0 as N.
 //
-// Returns {end of the numeral, errc{}}; for a value below 1, which has no
-// numeral, or a concise form above 4, {first, errc::invalid_argument}; when
-// [first, last) is too short, {last, errc::value_too_large}. Only the
-// numeral's own bytes are written, and nothing on error.
+// Returns {end of the numeral, errc{}}; where s has no numeral for value,
+// {first, errc::invalid_argument}: a value below 1 (below 0 with s.zero), a
+// concise form above 4, and for s.large other than m_runs, a value past
+// 3,999,999 (the vinculum) or 399,999 (the apostrophus), script::unicode or a
+// concise form. When [first, last) is too short, {last,
+// errc::value_too_large}. Only the numeral's own bytes are written, and
+// nothing on error.
 template <detail::integer T>
 constexpr std::to_chars_result to_chars(char *first, char *last, T value, const spelling &s) noexcept
 {
-    if (value <= 0 || s.concise > detail::max_concise)
-        return {first, std::errc::invalid_argument};
-    return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value),
-                                    s.letters == letter_case::lower, s.letters_from == script::unicode, s.concise);
+    const bool lower = s.letters == letter_case::lower;
+    if (value <= 0 || s.concise > detail::max_concise || s.large != large_numbers::m_runs) {
+        if (!detail::has_numeral(value, s))
+            return {first, std::errc::invalid_argument};
+        return detail::spelled_numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), lower,
+                                                false, 0, static_cast<detail::marks>(s.large));
+    }
+    return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), lower,
+                                    s.letters_from == script::unicode, s.concise);
 }
 
 // to_chars() of the canonical numeral, in the case c.

@@ -1,7 +1,7 @@
 // The one writer of numerals, in every spelling: how a decade is written,
 // the table of the numerals of 0 to 999 built from it for the plain
 // spelling, and the count of a numeral's bytes. The spelling comes as plain
-// parameters (lower, unicode_letters, concise): its public type is in
+// parameters (lower, unicode_letters, concise, marks): its public type is in
 // <romtol/spelling.hpp>, above this folder.
 #ifndef ROMTOL_DETAIL_NUMERALS_HPP
 #define ROMTOL_DETAIL_NUMERALS_HPP
@@ -21,6 +21,34 @@
 namespace roman::detail {
 
 inline constexpr unsigned max_concise = 4;
+
+// How the thousands past the classic letters are marked, in the order of
+// roman::large_numbers: not at all (M runs), by a bar over letters (U+0305
+// after each, or '_' after them), or by the apostrophus.
+enum class marks : unsigned char { none, overline, underscore, apostrophus };
+
+// The largest values that the vinculum (3999 thousands and 999) and the
+// apostrophus (three of its 100,000) write; 0 has a numeral, N, only when
+// asked for.
+inline constexpr std::uint32_t max_vinculum = 3'999'999;
+inline constexpr std::uint32_t max_apostrophus = 399'999;
+inline constexpr char zero_letter = 'N';
+
+// The ASCII apostrophus of the ranks past M: 5000, 10,000, 50,000, 100,000.
+inline constexpr const char *apostrophus_forms[4] = {"|))", "((|))", "|)))", "(((|)))"};
+
+constexpr unsigned apostrophus_size(unsigned rank)
+{
+    if (rank <= 7)
+        return 1;
+    unsigned size = 0;
+    for (const char *f = apostrophus_forms[rank - 8]; *f != '\0'; ++f)
+        ++size;
+    return size;
+}
+
+// The overline, U+0305 COMBINING OVERLINE, that bars the letter before it.
+inline constexpr unsigned char overline[2] = {0xCC, 0x85};
 
 // The rank of the top letter, which stands as often as the value needs: M
 // in ASCII, ↈ in Unicode. Below it, a decade each for the units, the tens
@@ -90,14 +118,45 @@ inline constexpr std::array<short_numeral, 1000> short_numerals = make_short_num
 // byte a letter in ASCII, three in Unicode, whose letters are all U+2160 to
 // U+2188.
 template <class Unsigned>
-constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, unsigned concise) noexcept
+constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept;
+
+template <class Unsigned>
+constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, unsigned concise,
+                                       marks m = marks::none) noexcept
 {
+    if (m != marks::none || value == 0)
+        return marked_numeral_bytes(value, m);
     if (!unicode_letters && concise == 0)
         return value / 1000u + short_numerals[as<std::size_t>(value % 1000u)].length;
     const unsigned top = top_rank(unicode_letters);
     std::uintmax_t letters = value / unicode_value(top);
     spell_below_top(value % unicode_value(top), top, concise, [&letters](unsigned) { ++letters; });
     return letters * (unicode_letters ? 3 : 1);
+}
+
+// numeral_bytes() of N for 0, and of the marked spellings, whose letters
+// are ASCII and classic: a barred letter takes three bytes (the letter and
+// U+0305), an underscore one after them all; the apostrophus 3 to 7 a rank
+// past M.
+template <class Unsigned>
+constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
+{
+    if (value == 0)
+        return 1;
+    if (m == marks::apostrophus) {
+        const unsigned top = top_rank(true);
+        std::uintmax_t bytes = value / unicode_value(top) * apostrophus_size(top);
+        spell_below_top(value % unicode_value(top), top, 0,
+                        [&bytes](unsigned rank) { bytes += apostrophus_size(rank); });
+        return bytes;
+    }
+    const auto plain_bytes = [](std::uintmax_t n) {
+        return n / 1000u + short_numerals[as<std::size_t>(n % 1000u)].length;
+    };
+    if (value < 4000)
+        return plain_bytes(value);
+    return plain_bytes(value / 1000u) * (m == marks::overline ? 3 : 1) + (m == marks::underscore ? 1 : 0) +
+           plain_bytes(value % 1000u);
 }
 
 // Writes thousands letters M, then the letters of a short numeral, each ORed
@@ -154,8 +213,14 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
 // lower, in Unicode's Number Forms (UTF-8) if unicode_letters, in concise
 // form 0 to 4; returns the end. The plain spelling copies from the table.
 template <class Out, class Unsigned>
-constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise)
+constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m);
+
+template <class Out, class Unsigned>
+constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise,
+                            marks m = marks::none)
 {
+    if (m != marks::none || value == 0)
+        return write_marked_numeral(out, value, lower, m);
     // Letters differ from their lower case in one bit, so the case is an OR.
     const char fold = lower ? 'a' - 'A' : 0;
     if (!unicode_letters && concise == 0)
@@ -177,14 +242,60 @@ constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_le
     return out;
 }
 
+// write_numeral() of N for 0, and of the marked spellings: the barred
+// thousands of a value from 4000 on, or the apostrophus with the classic
+// letters below 5000; then the classic numeral of the rest.
+template <class Out, class Unsigned>
+constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
+{
+    const char fold = lower ? 'a' - 'A' : 0;
+    if (value == 0) {
+        *out++ = static_cast<char>(zero_letter | fold);
+        return out;
+    }
+    if (m == marks::apostrophus) {
+        const auto put = [&out, fold](unsigned rank) {
+            if (rank <= 7)
+                *out++ = static_cast<char>(upper_letter(rank) | fold);
+            else
+                for (const char *f = apostrophus_forms[rank - 8]; *f != '\0'; ++f)
+                    *out++ = *f;
+        };
+        const unsigned top = top_rank(true);
+        for (std::uintmax_t count = value / unicode_value(top); count > 0; --count)
+            put(top);
+        spell_below_top(value % unicode_value(top), top, 0, put);
+        return out;
+    }
+    std::uintmax_t rest = value;
+    if (rest >= 4000) {
+        const auto put = [&out, fold, m](unsigned rank) {
+            *out++ = static_cast<char>(upper_letter(rank) | fold);
+            if (m == marks::overline) {
+                *out++ = static_cast<char>(overline[0]);
+                *out++ = static_cast<char>(overline[1]);
+            }
+        };
+        const std::uintmax_t thousands = rest / 1000u;
+        for (std::uintmax_t count = thousands / 1000u; count > 0; --count)
+            put(7);
+        spell_below_top(thousands % 1000u, top_rank(false), 0, put);
+        if (m == marks::underscore)
+            *out++ = '_';
+        rest %= 1000u;
+    }
+    return copy_short_numeral(out, rest / 1000u, short_numerals[as<std::size_t>(rest % 1000u)], fold);
+}
+
 // numeral_to_chars() below, in a spelling other than the plain one.
 template <class Unsigned>
 constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                                     bool unicode_letters, unsigned concise)
+                                                     bool unicode_letters, unsigned concise,
+                                                     marks m = marks::none)
 {
-    if (numeral_bytes(value, unicode_letters, concise) > static_cast<std::uintmax_t>(last - first))
+    if (numeral_bytes(value, unicode_letters, concise, m) > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
-    return {write_numeral(first, value, lower, unicode_letters, concise), std::errc{}};
+    return {write_numeral(first, value, lower, unicode_letters, concise, m), std::errc{}};
 }
 
 // write_numeral() into [first, last), as to_chars() does: {end, errc{}},
@@ -194,10 +305,10 @@ constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last,
 // this stays small enough to be inlined in a caller's loop.
 template <class Unsigned>
 constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                             bool unicode_letters, unsigned concise)
+                                             bool unicode_letters, unsigned concise, marks m = marks::none)
 {
-    if (unicode_letters || concise != 0)
-        return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
+    if (unicode_letters || concise != 0 || m != marks::none)
+        return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise, m);
     const auto thousands = value / 1000u;
     const short_numeral &rest = short_numerals[as<std::size_t>(value % 1000u)];
     if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
