@@ -14,6 +14,7 @@
 
 #include <romtol/detail/digits.hpp>
 #include <romtol/detail/integer.hpp>
+#include <romtol/detail/marks.hpp>
 #include <romtol/detail/numerals.hpp>
 #include <romtol/detail/scan.hpp>
 #include <romtol/detail/unicode.hpp>
@@ -191,6 +192,69 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
     using detail::unicode_script;
     const detail::scan_result<T> r = f == form::strict ? detail::scan<T, true, unicode_script>(first, last)
                                                        : detail::scan<T, false, unicode_script>(first, last);
+    return detail::finish_reading(first, r, value);
+}
+
+// What the from_chars() of reading options reads, and how strictly.
+// vinculum: barred letters, each worth 1000 times the letter, by U+0305
+// after each (I̅V̅VIII) or by an underscore after a group (IV_VIII, and
+// leniently letter by letter, L_X_XXIII); apostrophus: |)) ((|)) |))) and
+// (((|))) for 5000 to 100,000, and leniently |) and (|) for 500 and 1000;
+// zero: N (or n) for 0; letters_from: Unicode's Number Forms besides ASCII.
+struct reading {
+    form strictness = form::lenient;
+    script letters_from = script::ascii;
+    bool vinculum = false;
+    bool apostrophus = false;
+    bool zero = false;
+};
+
+namespace detail {
+
+template <class T, bool strict>
+constexpr scan_result<T> scan_marked(const char *first, const char *last, const reading &how) noexcept
+{
+    const bool unicode = how.letters_from == script::unicode;
+    if (!how.vinculum && !how.apostrophus)
+        return unicode ? scan<T, strict, unicode_script>(first, last) : scan<T, strict>(first, last);
+    if (how.vinculum && how.apostrophus)
+        return unicode ? scan<T, strict, marked_script<true, true, true>>(first, last)
+                       : scan<T, strict, marked_script<false, true, true>>(first, last);
+    if (how.vinculum)
+        return unicode ? scan<T, strict, marked_script<true, true, false>>(first, last)
+                       : scan<T, strict, marked_script<false, true, false>>(first, last);
+    return unicode ? scan<T, strict, marked_script<true, false, true>>(first, last)
+                   : scan<T, strict, marked_script<false, false, true>>(first, last);
+}
+
+} // namespace detail
+
+// Reads the numeral at the start of [first, last) as how says, as the
+// from_chars() above do, and besides them the marks that how asks for.
+// form::strict takes exactly what to_chars() writes (in either case): the
+// classic numeral, MMMM and on in ASCII; the vinculum of 4000 to 3,999,999
+// (I̅V̅ or IV_, never I̅ for M); the apostrophus to 399,999; N alone for 0.
+// form::lenient takes any run of letters as the other overloads do, and the
+// marks where they are well formed: a bar makes a letter worth 1000 times
+// as much (I̅ is 1000), and no barred letter follows an unbarred one.
+//
+// Returns as the other overloads, but for a numeral that is malformed (IV̅,
+// X_VV strictly, an unclosed ((|), a bar over no letter, I̅ strictly) or N
+// followed by a letter: {the first bad byte, errc::invalid_argument}, which
+// is first when nothing at first starts a numeral.
+template <detail::integer T>
+constexpr std::from_chars_result from_chars(const char *first, const char *last, T &value, const reading &how) noexcept
+{
+    if (how.zero && first != last && (*first | ('a' - 'A')) == 'n') {
+        if (last - first > 1 && detail::roman_digit_value(first[1]) != 0)
+            return {first + 1, std::errc::invalid_argument};
+        value = 0;
+        return {first + 1, std::errc{}};
+    }
+    const detail::scan_result<T> r = how.strictness == form::strict ? detail::scan_marked<T, true>(first, last, how)
+                                                                   : detail::scan_marked<T, false>(first, last, how);
+    if (r.malformed)
+        return {r.ptr, std::errc::invalid_argument};
     return detail::finish_reading(first, r, value);
 }
 

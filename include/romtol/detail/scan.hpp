@@ -19,7 +19,7 @@ struct scan_result {
     const char *ptr;   // first byte not consumed
     T value;           // value of the digits consumed, when it fits in T
     bool out_of_range; // the value does not fit in T
-    bool malformed;    // strict only: not canonical; ptr is then where that showed
+    bool malformed;    // strict, or marks that are not well formed; ptr is then where that showed
 };
 
 // Reads the run of digits of Script (ascii_script, or unicode_script of
@@ -31,7 +31,10 @@ struct scan_result {
 // fit in T is the overflow. The strict scan also follows the characters
 // through the states of a canonical numeral and stops at the first that no
 // canonical numeral could have there. total and pending carry on a scan that
-// stopped before the end of its run.
+// stopped before the end of its run. A script with marks (marks.hpp) checks
+// them in the lenient scan too, bars the letters of a group that an
+// underscore closes, and in the strict scan refuses a numeral that stops
+// where none could end (after I̅ alone).
 template <class T, bool strict = false, class Script = ascii_script, class Sentinel>
 constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, unsigned pending = 0) noexcept
 {
@@ -42,9 +45,12 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
     // greatest step, every step is checked).
     constexpr bool has_safe_range = as<std::uintmax_t>(max) > tables.largest_step;
     constexpr T safe_limit = has_safe_range ? as<T>(max - tables.largest_step) : T{0};
+    constexpr bool marked = requires { Script::marked; };
     unsigned state = strict_start;
     bool out_of_range = false;
     const char *p = first;
+    [[maybe_unused]] const char *group_end = first;
+    [[maybe_unused]] bool barred = false;
     while (p != last) {
         // Read into the loop's own variable, not returned: g++ keeps the
         // result of each call of a constant evaluation by its arguments, and
@@ -52,13 +58,18 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
         // numeral literal many times slower to compile.
         numeral_char c{};
         Script::read_char(c, p, last);
+        if constexpr (marked)
+            Script::bar_group(c, p, last, group_end, barred);
         const unsigned column = c.column;
         if (column == 0)
             break;
-        if constexpr (strict) {
-            state = tables.strict[width * state + column];
+        if constexpr (strict || marked) {
+            if constexpr (strict)
+                state = tables.strict[width * state + column];
+            else
+                state = tables.marks[width * state + column];
             if (state == strict_malformed)
-                return {p, total, out_of_range, true};
+                return {p + c.bad, total, out_of_range, true};
         }
         const unsigned step = tables.step[width * pending + column];
         // In the safe range a step fits in T, and T's own arithmetic is the
@@ -69,9 +80,14 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
             out_of_range = true;
         else
             total = as<T>(as<std::uintmax_t>(total) + step);
-        pending = c.last_rank;
+        // An underscore stands for no letter: the one before it stays pending.
+        if (!marked || c.letters != 0)
+            pending = c.last_rank;
         p += c.size;
     }
+    if constexpr (strict && marked)
+        if (!tables.accepting[state])
+            return {p, total, out_of_range, true};
     return {p, total, out_of_range, false};
 }
 
