@@ -31,12 +31,12 @@ compiles() { # compiles FORMAT: whether the format string FORMAT compiles
         "$header" "$call" "$1" > "$work/check.cpp"
     "$cxx" "${warnings[@]}" "${flags[@]}" -I"$include" -fsyntax-only "$work/check.cpp" > "$work/out" 2>&1
 }
-for format in '{}' '{:r}' '{:*<9r}' '{:^12R}'; do
+for format in '{}' '{:r}' '{:*<9r}' '{:^12R}' '{:V}' '{:>8uN}' '{:A}' '{:N}'; do
     if ! compiles "$format"; then echo "does not compile: $format"; head -5 "$work/out"; failed=1; fi
 done
 # The last: a fill that is not valid UTF-8, whose lead byte would take the
 # closing braces in (written as a C++ escape, the source stays ASCII).
-for format in '{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}' '{:\xe2}}>3}'; do
+for format in '{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}' '{:NV}' '{:\xe2}}>3}'; do
     if compiles "$format"; then echo "compiles, but must not: $format"; failed=1; else echo "refused at compile time: $format"; fi
 done
 exit $failed

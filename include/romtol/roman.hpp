@@ -160,19 +160,23 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
 // from any integer type but bool and the character types char, wchar_t,
 // char8_t, char16_t and char32_t: signed char and unsigned char, and so
 // int8_t and uint8_t, count as the small integers they hold. A value below 1
-// has no numeral: value() is then 0, and printing it is an error.
+// has no numeral: value() is then 0, and printing it is an error, but for 0
+// (is_zero()) with the format option N, which prints N.
 class numeral {
 public:
     template <detail::integer T>
         requires(!std::same_as<T, char>)
-    constexpr explicit numeral(T value) noexcept : value_(value < 1 ? 0 : detail::as<std::uintmax_t>(value))
+    constexpr explicit numeral(T value) noexcept
+        : value_(value < 1 ? 0 : detail::as<std::uintmax_t>(value)), zero_(value == 0)
     {
     }
 
     constexpr std::uintmax_t value() const noexcept { return value_; }
+    constexpr bool is_zero() const noexcept { return zero_; }
 
 private:
     std::uintmax_t value_;
+    bool zero_;
 };
 
 // from_chars() in a script. script::ascii is the reading above.
