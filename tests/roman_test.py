@@ -6,6 +6,7 @@ back, in both cases. Prints "N passed, N failed"."""
 import os
 import subprocess
 import sys
+import time
 
 program = sys.argv[1]
 # A static build run under an emulator may find no UTF-8 locale to load.
@@ -54,11 +55,20 @@ CASES = [
     (["0"], None, "0\n", "roman: '0': no Roman numeral below 1\n", 1),
     (["+0"], None, "+0\n", "roman: '+0': no Roman numeral below 1\n", 1),
     (["--", "-5"], None, "-5\n", "roman: '-5': no Roman numeral below 1\n", 1),
+    (["--", "-+5"], None, "-+5\n", "roman: '-+5': not a number or a Roman numeral\n", 1),  # no number: no sign twice
+    ([], "-+5\n+-5\n-\n", "-+5\n+-5\n-\n", "roman: line 1: '-+5': not a number or a Roman numeral\n"
+     "roman: line 2: '+-5': not a number or a Roman numeral\nroman: line 3: '-': not a number or a Roman numeral\n", 1),
     (["IIX"], None, "IIX\n", "roman: 'IIX': not a canonical numeral (--lenient reads it as 10)\n", 1),
     (["IIII"], None, "IIII\n", "roman: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
     (["--lenient", "IIII", "IIX", "MCMXCIV"], None, "4\n10\n1994\n", "", 0),
     (["IIX", "--lenient"], None, "10\n", "", 0),
     (["--lenient", "M" * 1001], None, "M" * 1001 + "\n", f"roman: '{'M' * 40}'...: too large (at most 1000000)\n", 1),
+    # The hint names what --lenient reads up to the limit, and nothing past it.
+    (["M" * 999 + "DD", "M" * 999 + "DDI"], None, f"{'M' * 999}DD\n{'M' * 999}DDI\n",
+     f"roman: '{'M' * 40}'...: not a canonical numeral (--lenient reads it as 1000000)\n"
+     f"roman: '{'M' * 40}'...: not a canonical numeral\n", 1),
+    (["--lenient", "M" * 999 + "DD", "M" * 999 + "DDI"], None, f"1000000\n{'M' * 999}DDI\n",
+     f"roman: '{'M' * 40}'...: too large (at most 1000000)\n", 1),
     (["XIV", "abc", "12"], None, "14\nabc\nXII\n", "roman: 'abc': not a number or a Roman numeral\n", 1),
     (["1.5"], None, "1.5\n", "roman: '1.5': not a number or a Roman numeral\n", 1),
     (["XIV abc"], None, "XIV abc\n", "roman: 'XIV abc': not a number or a Roman numeral\n", 1),
@@ -88,6 +98,12 @@ CASES = [
     (["--lenient"], "IIX\n", "10\n", "", 0),
     ([], "", "", "", 0),
     ([], "x" * 70000 + "\n7\n", "x" * 70000 + "\nVII\n", "roman: line 1: line too long\n", 1),
+    # A last line of 64 KiB or more without its terminator: all of it, and
+    # the terminator after it as after every other line.
+    ([], "x" * 70000, "x" * 70000 + "\n", "roman: line 1: line too long\n", 1),
+    ([], "7\n" + "x" * 65536, "VII\n" + "x" * 65536 + "\n", "roman: line 2: line too long\n", 1),
+    (["--invalid=ignore"], "x" * 140000, "x" * 140000 + "\n", "", 0),
+    (["-z"], "x" * 70000, "x" * 70000 + "\0", "roman: line 1: line too long\n", 1),
     (["--invalid=abort"], "x" * 70000 + "\n7\n", "", "roman: line 1: line too long\n", 1),
     # --invalid: fail (above), abort, warn and ignore, on the command line
     # and on standard input alike.
@@ -159,6 +175,13 @@ CASES = [
      "Valid arguments are: 0, 1, 2, 3 or 4\n" + TRY, 2),
     (["--lenient", "ID", "LDVLIV"], None, "499\n499\n", "", 0),
     (["-t"], "Ⅻ o'clock, ⅯⅯⅩⅩⅥ; ⅻ and Ⅰ stay\n", U("12 o'clock, 2026; ⅻ and Ⅰ stay\n"), "", 0),
+    # ↈ (100,000) is a letter of words too; small letters stay, one or more.
+    (["-t"], "ↈↈ ↈⅯ ↂↈ ⅰⅰ ⅹⅹⅰ ⅿⅿ ⅩⅩ\n", U("200000 101000 90000 ⅰⅰ ⅹⅹⅰ ⅿⅿ 20\n"), "", 0),
+    # Ↄ ↄ ↅ ↆ are no numeral letters, but letters of the words they are in.
+    (["-t"], "XIVↃ ↄX ↅↆXX XI\n", U("XIVↃ ↄX ↅↆXX 11\n"), "", 0),
+    # A character counts the letters of its ASCII numeral: ↈ a hundred M.
+    (["-t", "--min-length=100"], "ↈ ↂ Ⅻ", U("100000 ↂ Ⅻ"), "", 0),
+    (["-t", "--min-length=101"], "ↈ ↂ Ⅻ", U("ↈ ↂ Ⅻ"), "", 0),
     # Options.
     (["--help"], None, None, "", 0),
     (["--version"], None, "roman (romtol) 1.1.0\n", "", 0),
@@ -173,6 +196,15 @@ CASES = [
     (["--text=yes"], None, "", "roman: option '--text' doesn't allow an argument\n" + TRY, 2),
     (["--l", "4"], None, "", "roman: option '--l' is ambiguous; possibilities: '--lower' '--lenient'\n" + TRY, 2),
     (["--len", "IIX"], None, "10\n", "", 0),                  # a unique prefix of --lenient
+]
+
+# Input through a pipe in pieces written apart: a value or a word cut
+# between two writes is taken whole. (arguments, pieces, standard output)
+PIECES = [
+    (["-t"], [b"MCM", b"XCIV\n"], b"1994\n"),
+    (["-t"], [b"Chapter X", b"IV, Louis XI", b"V"], b"Chapter 14, Louis 14"),
+    (["-t"], [b"\xe2\x85", b"\xab o'clock"], "12 o'clock".encode()),  # Ⅻ cut in its UTF-8
+    ([], [b"12", b"34\n", b"MM", b"XXVI"], b"MCCXXXIV\n2026\n"),
 ]
 
 # Checked by hand.
@@ -203,6 +235,20 @@ for arguments, stdin, stdout, stderr, status in CASES:
         shown = [a[:40] for a in arguments]
         failures.append(f"roman {shown} < {stdin!r:.40}: got {got!r:.300}, "
                         f"expected {(stdout, stderr, status)!r:.300}")
+
+for arguments, pieces, stdout in PIECES:
+    child = subprocess.Popen([program, *arguments], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, env=dict(os.environ, LC_ALL="C"))
+    for piece in pieces:
+        child.stdin.write(piece)
+        child.stdin.flush()
+        time.sleep(0.2)  # so that the program reads each piece apart
+    got, errors = child.communicate(timeout=60)
+    if (got, errors, child.returncode) == (stdout, b"", 0):
+        passed += 1
+    else:
+        failures.append(f"roman {arguments} in pieces {pieces!r}: got {got!r:.200}, {errors!r:.200}, "
+                        f"status {child.returncode}")
 
 # The round trip through standard input.
 values = list(range(1, 4000)) + list(range(4000, 1_000_001, 9973)) + [1_000_000]

@@ -17,10 +17,18 @@
 #include <cstring>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 namespace roman::detail {
 
 inline constexpr unsigned max_concise = 4;
+
+// Whether writing a char through an Out cannot throw: true for a char
+// pointer, so that to_chars() and the C functions over it need no handler
+// for exceptions (a C program links the static library without C++'s
+// runtime), while a formatter's iterator may throw as it grows its buffer.
+template <class Out>
+inline constexpr bool writes_without_throwing = noexcept(*std::declval<Out &>()++ = char{});
 
 // How the thousands past the classic letters are marked, in the order of
 // roman::large_numbers: not at all (M runs), by a bar over letters (U+0305
@@ -68,7 +76,7 @@ inline constexpr const char *decade_forms[10] = {"", "1", "11", "111", "15", "5"
 // classic larger letter and a smaller one moved down as far as concise
 // allows and what remains of rest pays for.
 template <class Put>
-constexpr void spell_below_top(std::uintmax_t rest, unsigned top, unsigned concise, Put put)
+constexpr void spell_below_top(std::uintmax_t rest, unsigned top, unsigned concise, Put put) noexcept(noexcept(put(1u)))
 {
     for (unsigned decade = top / 2; decade-- > 0;) {
         const unsigned one = 2 * decade + 1, five = one + 1, ten = one + 2;
@@ -106,7 +114,7 @@ consteval std::array<short_numeral, 1000> make_short_numerals()
     for (unsigned n = 0; n < 1000; ++n) {
         short_numeral &numeral = numerals[n];
         spell_below_top(n, top_rank(false), 0,
-                        [&numeral](unsigned rank) { numeral.letters[numeral.length++] = upper_letter(rank); });
+                        [&numeral](unsigned rank) noexcept { numeral.letters[numeral.length++] = upper_letter(rank); });
     }
     return numerals;
 }
@@ -130,7 +138,7 @@ constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, uns
         return value / 1000u + short_numerals[as<std::size_t>(value % 1000u)].length;
     const unsigned top = top_rank(unicode_letters);
     std::uintmax_t letters = value / unicode_value(top);
-    spell_below_top(value % unicode_value(top), top, concise, [&letters](unsigned) { ++letters; });
+    spell_below_top(value % unicode_value(top), top, concise, [&letters](unsigned) noexcept { ++letters; });
     return letters * (unicode_letters ? 3 : 1);
 }
 
@@ -147,7 +155,7 @@ constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
         const unsigned top = top_rank(true);
         std::uintmax_t bytes = value / unicode_value(top) * apostrophus_size(top);
         spell_below_top(value % unicode_value(top), top, 0,
-                        [&bytes](unsigned rank) { bytes += apostrophus_size(rank); });
+                        [&bytes](unsigned rank) noexcept { bytes += apostrophus_size(rank); });
         return bytes;
     }
     const auto plain_bytes = [](std::uintmax_t n) {
@@ -164,7 +172,8 @@ constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
 // returns the end. Into a char buffer at run time in a few fixed moves,
 // which read no further than the short numeral's 15 letters.
 template <class Out>
-constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_numeral &numeral, char fold)
+constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_numeral &numeral, char fold) noexcept(
+    writes_without_throwing<Out>)
 {
     const char m = static_cast<char>(upper_letter(7) | fold);
     const std::size_t size = numeral.length;
@@ -213,11 +222,11 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
 // lower, in Unicode's Number Forms (UTF-8) if unicode_letters, in concise
 // form 0 to 4; returns the end. The plain spelling copies from the table.
 template <class Out, class Unsigned>
-constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m);
+constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m) noexcept(writes_without_throwing<Out>);
 
 template <class Out, class Unsigned>
 constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise,
-                            marks m = marks::none)
+                            marks m = marks::none) noexcept(writes_without_throwing<Out>)
 {
     if (m != marks::none || value == 0)
         return write_marked_numeral(out, value, lower, m);
@@ -225,7 +234,7 @@ constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_le
     const char fold = lower ? 'a' - 'A' : 0;
     if (!unicode_letters && concise == 0)
         return copy_short_numeral(out, value / 1000u, short_numerals[as<std::size_t>(value % 1000u)], fold);
-    const auto put = [&out, lower, unicode_letters, fold](unsigned rank) {
+    const auto put = [&out, lower, unicode_letters, fold](unsigned rank) noexcept(writes_without_throwing<Out>) {
         if (unicode_letters) {
             const std::uint32_t code = unicode_letter(rank, lower); // U+2160 to U+2188: E2 8x xx
             *out++ = static_cast<char>(0xE2);
@@ -246,7 +255,7 @@ constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_le
 // thousands of a value from 4000 on, or the apostrophus with the classic
 // letters below 5000; then the classic numeral of the rest.
 template <class Out, class Unsigned>
-constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
+constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m) noexcept(writes_without_throwing<Out>)
 {
     const char fold = lower ? 'a' - 'A' : 0;
     if (value == 0) {
@@ -254,7 +263,7 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
         return out;
     }
     if (m == marks::apostrophus) {
-        const auto put = [&out, fold](unsigned rank) {
+        const auto put = [&out, fold](unsigned rank) noexcept(writes_without_throwing<Out>) {
             if (rank <= 7)
                 *out++ = static_cast<char>(upper_letter(rank) | fold);
             else
@@ -269,7 +278,7 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
     }
     std::uintmax_t rest = value;
     if (rest >= 4000) {
-        const auto put = [&out, fold, m](unsigned rank) {
+        const auto put = [&out, fold, m](unsigned rank) noexcept(writes_without_throwing<Out>) {
             *out++ = static_cast<char>(upper_letter(rank) | fold);
             if (m == marks::overline) {
                 *out++ = static_cast<char>(overline[0]);
@@ -291,7 +300,7 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
 template <class Unsigned>
 constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
                                                      bool unicode_letters, unsigned concise,
-                                                     marks m = marks::none)
+                                                     marks m = marks::none) noexcept
 {
     if (numeral_bytes(value, unicode_letters, concise, m) > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
@@ -305,7 +314,7 @@ constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last,
 // this stays small enough to be inlined in a caller's loop.
 template <class Unsigned>
 constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                             bool unicode_letters, unsigned concise, marks m = marks::none)
+                                             bool unicode_letters, unsigned concise, marks m = marks::none) noexcept
 {
     if (unicode_letters || concise != 0 || m != marks::none)
         return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise, m);
