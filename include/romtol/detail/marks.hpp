@@ -34,7 +34,9 @@ inline constexpr unsigned underscore_column = underscore_letter_column + 7;
 inline constexpr unsigned apostrophus_column = underscore_column + 1;
 inline constexpr unsigned half_apostrophus_column = apostrophus_column + 4;
 inline constexpr unsigned bad_mark_column = half_apostrophus_column + 2;
-inline constexpr unsigned marked_width = bad_mark_column + 1;
+// A power of two, so that a row of the tables is a shift away.
+inline constexpr unsigned marked_width = 64;
+static_assert(bad_mark_column < marked_width);
 
 enum class mark_kind : unsigned char {
     none,
@@ -382,8 +384,10 @@ struct marked_script {
             if (c.column == 0 || c.column > 7 || c.size != 1)
                 return;
             if (p >= group_end) {
+                // The overline's first byte is no letter: the group ends
+                // before a barred letter's bar, and the letter keeps its own.
                 const char *q = p;
-                while (q != last && digits.rank[static_cast<unsigned char>(*q)] != 0 && !is_overlined(q, last))
+                while (q != last && digits.rank[static_cast<unsigned char>(*q)] != 0)
                     ++q;
                 group_end = q;
                 barred = q != last && *q == '_';

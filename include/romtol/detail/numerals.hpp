@@ -128,6 +128,35 @@ inline constexpr std::array<short_numeral, 1000> short_numerals = make_short_num
 template <class Unsigned>
 constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept;
 
+// The apostrophus of each digit of the thousands (0 to 9) and of the ten
+// thousands (10 to 19), built by spell_below_top(): 4000 is M|)), 90,000
+// ((|))(((|))). A numeral in the apostrophus is as many (((|))) as it
+// takes, one of each, then a short numeral.
+struct apostrophus_digit {
+    std::array<char, 19> bytes; // |)))((|))((|))((|)), 80,000, the longest
+    unsigned char size;
+};
+
+consteval std::array<apostrophus_digit, 20> make_apostrophus_digits()
+{
+    std::array<apostrophus_digit, 20> digits{};
+    for (unsigned place = 0; place < 2; ++place) {
+        for (unsigned digit = 0; digit < 10; ++digit) {
+            apostrophus_digit &a = digits[10 * place + digit];
+            spell_below_top(digit * (place == 0 ? 1000u : 10'000u), top_rank(true), 0, [&a](unsigned rank) noexcept {
+                if (rank <= 7)
+                    a.bytes[a.size++] = upper_letter(rank);
+                else
+                    for (const char *f = apostrophus_forms[rank - 8]; *f != '\0'; ++f)
+                        a.bytes[a.size++] = *f;
+            });
+        }
+    }
+    return digits;
+}
+
+inline constexpr std::array<apostrophus_digit, 20> apostrophus_digits = make_apostrophus_digits();
+
 template <class Unsigned>
 constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, unsigned concise,
                                        marks m = marks::none) noexcept
@@ -152,11 +181,11 @@ constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
     if (value == 0)
         return 1;
     if (m == marks::apostrophus) {
-        const unsigned top = top_rank(true);
-        std::uintmax_t bytes = value / unicode_value(top) * apostrophus_size(top);
-        spell_below_top(value % unicode_value(top), top, 0,
-                        [&bytes](unsigned rank) noexcept { bytes += apostrophus_size(rank); });
-        return bytes;
+        const std::uintmax_t rest = value % 100'000u;
+        return value / 100'000u * apostrophus_size(top_rank(true)) +
+               apostrophus_digits[10 + as<std::size_t>(rest / 10'000u)].size +
+               apostrophus_digits[as<std::size_t>(rest / 1000u % 10u)].size +
+               short_numerals[as<std::size_t>(rest % 1000u)].length;
     }
     const auto plain_bytes = [](std::uintmax_t n) {
         return n / 1000u + short_numerals[as<std::size_t>(n % 1000u)].length;
@@ -263,37 +292,52 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
         return out;
     }
     if (m == marks::apostrophus) {
-        const auto put = [&out, fold](unsigned rank) noexcept(writes_without_throwing<Out>) {
-            if (rank <= 7)
-                *out++ = static_cast<char>(upper_letter(rank) | fold);
-            else
-                for (const char *f = apostrophus_forms[rank - 8]; *f != '\0'; ++f)
-                    *out++ = *f;
+        // The marks are bytes that have the bit of small letters: the fold
+        // changes only M.
+        const auto put = [&out, fold](const char *from, std::size_t size) noexcept(writes_without_throwing<Out>) {
+            for (const char *p = from; p != from + size; ++p)
+                *out++ = static_cast<char>(*p | fold);
         };
-        const unsigned top = top_rank(true);
-        for (std::uintmax_t count = value / unicode_value(top); count > 0; --count)
-            put(top);
-        spell_below_top(value % unicode_value(top), top, 0, put);
-        return out;
+        for (std::uintmax_t count = value / 100'000u; count > 0; --count)
+            put(apostrophus_forms[3], apostrophus_size(top_rank(true)));
+        const std::uintmax_t rest = value % 100'000u;
+        const apostrophus_digit &ten_thousands = apostrophus_digits[10 + as<std::size_t>(rest / 10'000u)];
+        const apostrophus_digit &thousands = apostrophus_digits[as<std::size_t>(rest / 1000u % 10u)];
+        put(ten_thousands.bytes.data(), ten_thousands.size);
+        put(thousands.bytes.data(), thousands.size);
+        return copy_short_numeral(out, 0, short_numerals[as<std::size_t>(rest % 1000u)], fold);
     }
-    std::uintmax_t rest = value;
-    if (rest >= 4000) {
-        const auto put = [&out, fold, m](unsigned rank) noexcept(writes_without_throwing<Out>) {
-            *out++ = static_cast<char>(upper_letter(rank) | fold);
-            if (m == marks::overline) {
-                *out++ = static_cast<char>(overline[0]);
-                *out++ = static_cast<char>(overline[1]);
+    if (value < 4000)
+        return copy_short_numeral(out, value / 1000u, short_numerals[as<std::size_t>(value % 1000u)], fold);
+    // The classic numeral of the thousands, barred, then that of the rest.
+    const std::uintmax_t thousands = value / 1000u;
+    const short_numeral &barred = short_numerals[as<std::size_t>(thousands % 1000u)];
+    if (m == marks::underscore) {
+        out = copy_short_numeral(out, thousands / 1000u, barred, fold);
+        *out++ = '_';
+    } else {
+        const auto put = [&out, fold](char letter, bool more) noexcept(writes_without_throwing<Out>) {
+            // Into a char buffer at run time, a letter and its bar in one
+            // move of four bytes, whose last the next letter overwrites.
+            if constexpr (std::is_same_v<Out, char *>) {
+                if (!std::is_constant_evaluated() && more) {
+                    const char bytes[4] = {static_cast<char>(letter | fold), static_cast<char>(overline[0]),
+                                           static_cast<char>(overline[1]), 0};
+                    std::memcpy(out, bytes, 4);
+                    out += 3;
+                    return;
+                }
             }
+            *out++ = static_cast<char>(letter | fold);
+            *out++ = static_cast<char>(overline[0]);
+            *out++ = static_cast<char>(overline[1]);
         };
-        const std::uintmax_t thousands = rest / 1000u;
         for (std::uintmax_t count = thousands / 1000u; count > 0; --count)
-            put(7);
-        spell_below_top(thousands % 1000u, top_rank(false), 0, put);
-        if (m == marks::underscore)
-            *out++ = '_';
-        rest %= 1000u;
+            put(upper_letter(7), count > 1 || barred.length > 0);
+        for (std::size_t i = 0; i < barred.length; ++i)
+            put(barred.letters[i], i + 1 < barred.length);
     }
-    return copy_short_numeral(out, rest / 1000u, short_numerals[as<std::size_t>(rest % 1000u)], fold);
+    return copy_short_numeral(out, 0, short_numerals[as<std::size_t>(value % 1000u)], fold);
 }
 
 // numeral_to_chars() below, in a spelling other than the plain one.
