@@ -139,10 +139,10 @@ struct apostrophus_digit {
 
 consteval std::array<apostrophus_digit, 20> make_apostrophus_digits()
 {
-    std::array<apostrophus_digit, 20> digits{};
+    std::array<apostrophus_digit, 20> table{};
     for (unsigned place = 0; place < 2; ++place) {
         for (unsigned digit = 0; digit < 10; ++digit) {
-            apostrophus_digit &a = digits[10 * place + digit];
+            apostrophus_digit &a = table[10 * place + digit];
             spell_below_top(digit * (place == 0 ? 1000u : 10'000u), top_rank(true), 0, [&a](unsigned rank) noexcept {
                 if (rank <= 7)
                     a.bytes[a.size++] = upper_letter(rank);
@@ -152,7 +152,7 @@ consteval std::array<apostrophus_digit, 20> make_apostrophus_digits()
             });
         }
     }
-    return digits;
+    return table;
 }
 
 inline constexpr std::array<apostrophus_digit, 20> apostrophus_digits = make_apostrophus_digits();
