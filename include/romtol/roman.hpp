@@ -123,12 +123,16 @@ constexpr std::to_chars_result to_chars(char *first, char *last, T value, const 
                                     s.letters_from == script::unicode, s.concise);
 }
 
-// to_chars() of the canonical numeral, in the case c.
+// to_chars() of the canonical numeral, in the case c: the classic writing
+// alone, without the checks of the other spellings.
 template <detail::integer T>
 constexpr std::to_chars_result to_chars(char *first, char *last, T value,
                                         letter_case c = letter_case::upper) noexcept
 {
-    return to_chars(first, last, value, spelling{c});
+    if (value <= 0)
+        return {first, std::errc::invalid_argument};
+    return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), c == letter_case::lower,
+                                    false, 0);
 }
 
 // Reads the Roman numeral at the start of [first, last) into value: the

@@ -358,10 +358,10 @@ constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last,
 // this stays small enough to be inlined in a caller's loop.
 template <class Unsigned>
 constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                             bool unicode_letters, unsigned concise, marks m = marks::none) noexcept
+                                             bool unicode_letters, unsigned concise) noexcept
 {
-    if (unicode_letters || concise != 0 || m != marks::none)
-        return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise, m);
+    if (unicode_letters || concise != 0)
+        return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
     const auto thousands = value / 1000u;
     const short_numeral &rest = short_numerals[as<std::size_t>(value % 1000u)];
     if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
