@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(cases, marks_reading, testing::Values(
     read_case{"IV_VIII", strict, 4008, 7},
     read_case{"LX_XXIII", strict, 60023, 8},
     read_case{"L_X_XXIII", lenient, 60023, 9},
-    read_case{"L_X_XXIII", strict, -1, 2},
+    read_case{"L_X_XXIII", strict, -1, 3}, // L_X is 50,010: the second underscore is bad
     read_case{"X_VV", strict, -1, 3},
     read_case{"X_VV", lenient, 10010, 4},
     read_case{"((|))(((|)))M((|))VII", strict, 99007, 21},

@@ -24,13 +24,12 @@ inline constexpr unsigned marked_top = 13;
 inline constexpr unsigned marked_decades = 6;
 
 // The columns, after those of the Unicode script (the letters of ranks 1 to
-// 11, then its ligatures): the barred letters I̅ to M̅ (ranks 7 to 13), by
-// overline and by underscore; the underscore; the apostrophus of ranks 8 to
-// 11; the halves |) and (|) (500 and 1000) that only the lenient reading
-// takes; and a malformed mark.
+// 11, then its ligatures): the barred letters I̅ to M̅ (ranks 7 to 13); the
+// underscore, which bars the group of letters before it; the apostrophus of
+// ranks 8 to 11; the halves |) and (|) (500 and 1000) that only the lenient
+// reading takes; and a malformed mark.
 inline constexpr unsigned overline_column = unicode_ranks + 1 + ligature_count;
-inline constexpr unsigned underscore_letter_column = overline_column + 7;
-inline constexpr unsigned underscore_column = underscore_letter_column + 7;
+inline constexpr unsigned underscore_column = overline_column + 7;
 inline constexpr unsigned apostrophus_column = underscore_column + 1;
 inline constexpr unsigned half_apostrophus_column = apostrophus_column + 4;
 inline constexpr unsigned bad_mark_column = half_apostrophus_column + 2;
@@ -44,7 +43,6 @@ enum class mark_kind : unsigned char {
     unicode_large,  // ↁ ↂ ↇ ↈ
     ligature,       // Ⅱ to Ⅻ
     overline,       // I̅ to M̅
-    barred_group,   // a letter of a group that an underscore closes
     underscore,
     apostrophus,    // |)) ((|)) |))) (((|)))
     half,           // |) (|)
@@ -65,10 +63,8 @@ consteval std::array<mark_column, marked_width> make_mark_columns()
     const std::array<letter_ranks, ligature_count> ligatures = make_ligatures();
     for (unsigned i = 0; i < ligature_count; ++i)
         columns[unicode_ranks + 1 + i] = {ligatures[i], mark_kind::ligature};
-    for (unsigned i = 0; i < 7; ++i) {
+    for (unsigned i = 0; i < 7; ++i)
         columns[overline_column + i] = {one(7 + i), mark_kind::overline};
-        columns[underscore_letter_column + i] = {one(7 + i), mark_kind::barred_group};
-    }
     columns[underscore_column] = {{}, mark_kind::underscore};
     for (unsigned i = 0; i < 4; ++i)
         columns[apostrophus_column + i] = {one(8 + i), mark_kind::apostrophus};
@@ -82,13 +78,14 @@ inline constexpr std::array<mark_column, marked_width> mark_columns = make_mark_
 
 // The lenient reading checks only that the marks are well formed: a barred
 // letter never after an unbarred one (IV̅ is a bar over part of a group, no
-// value), an underscore only after a group of letters, and no malformed mark.
+// value), an underscore only after a group of letters that may be barred
+// (at the start, or after barred ones), and no malformed mark.
 enum lenient_mark_state : unsigned char {
     mark_malformed,
     mark_start,
     mark_unbarred,
     mark_overline,
-    mark_group, // letters that an underscore will close
+    mark_group, // letters that an underscore may close
     mark_closed,
 };
 inline constexpr unsigned lenient_mark_states = 6;
@@ -100,12 +97,12 @@ constexpr unsigned lenient_mark_next(unsigned state, mark_kind kind)
     switch (kind) {
     case mark_kind::overline:
         return state == mark_unbarred || state == mark_group ? mark_malformed : mark_overline;
-    case mark_kind::barred_group:
-        return state == mark_unbarred ? mark_malformed : mark_group;
+    case mark_kind::plain:
+        return state == mark_unbarred ? mark_unbarred : mark_group;
     case mark_kind::underscore:
         return state == mark_group ? mark_closed : mark_malformed;
     default:
-        return state == mark_group ? mark_malformed : mark_unbarred;
+        return mark_unbarred;
     }
 }
 
@@ -114,15 +111,16 @@ constexpr unsigned lenient_mark_next(unsigned state, mark_kind kind)
 // plain: classic letters only, which the classic numeral, the apostrophus
 // and Unicode share up to MMM; then one spelling each. 4000 and up in M runs
 // (MMMM) only in ASCII, as to_chars() writes them; the vinculum only with a
-// barred part of 4 or more (not I̅, which is M), at most M̅M̅M̅, and then the
-// classic numeral of the rest below 1000.
-enum class marked_tag : unsigned char { start, plain, apostrophus, unicode, overline, group, rest };
+// barred part of 4 or more (not I̅, which is M), at most M̅M̅M̅ (or MMM_), and
+// then the classic numeral of the rest below 1000. The letters before an
+// underscore are read as plain ones, which the underscore then bars.
+enum class marked_tag : unsigned char { start, plain, apostrophus, unicode, overline, rest };
 
 struct marked_state {
     marked_tag tag = marked_tag::start;
     unsigned char decades = strict_start; // strict_next<6>'s state, 0 for malformed
-    unsigned char tops = 0;               // M̅ so far
-    bool big = false;                     // a barred letter past I̅
+    unsigned char tops = 0;               // M̅ so far; in plain, 1 after MMMM
+    bool big = false;                     // a barred (or plain) letter past I
     bool ended = false;                   // after a ligature
 
     constexpr unsigned key() const
@@ -130,7 +128,7 @@ struct marked_state {
         return (((static_cast<unsigned>(tag) * 64 + decades) * 4 + tops) * 2 + big) * 2 + ended;
     }
 };
-inline constexpr unsigned marked_keys = 7 * 64 * 16;
+inline constexpr unsigned marked_keys = 6 * 64 * 16;
 
 template <bool unicode>
 constexpr marked_state marked_next(marked_state s, const mark_column &c)
@@ -156,10 +154,10 @@ constexpr marked_state marked_next(marked_state s, const mark_column &c)
     case mark_kind::unicode_large:
     case mark_kind::ligature:
     case mark_kind::apostrophus:
-        if (tag == marked_tag::overline || tag == marked_tag::group || tag == marked_tag::rest) {
+        if (tag == marked_tag::overline || tag == marked_tag::rest) {
             // The rest below the barred thousands: the hundreds and below, in
             // which M is only the ten of CM.
-            if (!plain || (tag == marked_tag::overline && !s.big) || tag == marked_tag::group)
+            if (!plain || (tag == marked_tag::overline && !s.big))
                 return malformed;
             if (tag != marked_tag::rest)
                 s = rest_state;
@@ -178,15 +176,20 @@ constexpr marked_state marked_next(marked_state s, const mark_column &c)
         } else if (tag == marked_tag::start) {
             s.tag = marked_tag::plain;
         }
-        if ((!unicode && s.tag == marked_tag::plain && runs(7, 3)) || (s.tag == marked_tag::unicode && runs(11, 5)))
+        if (s.tag == marked_tag::plain)
+            s.big = s.big || rank > 1;
+        if (!unicode && s.tag == marked_tag::plain && runs(7, 3)) {
+            s.tops = 1;
+            break;
+        }
+        if (s.tag == marked_tag::unicode && runs(11, 5))
             break;
         for (unsigned i = 0; i < c.letters.count; ++i)
             decade_step(c.letters.ranks[i]);
         s.ended = c.kind == mark_kind::ligature;
         break;
-    case mark_kind::overline:
-    case mark_kind::barred_group: {
-        const marked_tag barred = c.kind == mark_kind::overline ? marked_tag::overline : marked_tag::group;
+    case mark_kind::overline: {
+        const marked_tag barred = marked_tag::overline;
         if (tag != barred && tag != marked_tag::start)
             return malformed;
         if (rank == marked_top && ++s.tops > 3)
@@ -200,7 +203,8 @@ constexpr marked_state marked_next(marked_state s, const mark_column &c)
         break;
     }
     case mark_kind::underscore:
-        if (tag != marked_tag::group || !s.big)
+        // Plain letters from the start, MMMCMXCIX at most, of 4 or more.
+        if (tag != marked_tag::plain || !s.big || s.tops != 0)
             return malformed;
         s = rest_state;
         break;
@@ -210,11 +214,10 @@ constexpr marked_state marked_next(marked_state s, const mark_column &c)
     return s.decades == strict_malformed ? malformed : s;
 }
 
-// Where a strict numeral may end: not within its barred part, nor after I̅,
-// I̅I̅ or I̅I̅I̅ alone.
+// Where a strict numeral may end: not after I̅, I̅I̅ or I̅I̅I̅ alone.
 constexpr bool marked_accepts(const marked_state &s)
 {
-    return s.tag != marked_tag::group && (s.tag != marked_tag::overline || s.big);
+    return s.tag != marked_tag::overline || s.big;
 }
 
 // The states that the strict reading reaches, numbered as it reaches them:
@@ -374,32 +377,18 @@ struct marked_script {
             unicode_script::read_char(c, p, last);
     }
 
-    // The letters of a group that an underscore closes (IV_ in IV_VIII) are
-    // barred: at the first letter of each group of ASCII letters, look for
-    // the underscore after it once.
-    static constexpr void bar_group(numeral_char &c, const char *p, const char *last, const char *&group_end,
-                                    bool &barred) noexcept
+    // An underscore bars the group of letters before it (IV_ in IV_VIII):
+    // the scanner keeps where each group began.
+    static constexpr bool groups = vinculum;
+    static constexpr unsigned underscore = underscore_column;
+
+    // Whether [first, last) is ASCII letters alone, which an underscore bars.
+    static constexpr bool ascii_letters(const char *first, const char *last) noexcept
     {
-        if constexpr (vinculum) {
-            if (c.column == 0 || c.column > 7 || c.size != 1)
-                return;
-            if (p >= group_end) {
-                // The overline's first byte is no letter: the group ends
-                // before a barred letter's bar, and the letter keeps its own.
-                const char *q = p;
-                while (q != last && digits.rank[static_cast<unsigned char>(*q)] != 0)
-                    ++q;
-                group_end = q;
-                barred = q != last && *q == '_';
-            }
-            if (barred) {
-                c.column = static_cast<unsigned char>(underscore_letter_column + c.last_rank - 1);
-                c.last_rank = static_cast<unsigned char>(c.last_rank + barred_ranks);
-            }
-        } else {
-            static_cast<void>(c), static_cast<void>(p), static_cast<void>(last), static_cast<void>(group_end),
-                static_cast<void>(barred);
-        }
+        for (const char *p = first; p != last; ++p)
+            if (digits.rank[static_cast<unsigned char>(*p)] == 0)
+                return false;
+        return true;
     }
 };
 
