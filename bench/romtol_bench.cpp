@@ -1,7 +1,8 @@
 // romtol() against strtol() and roman::from_chars, per call; roman::to_chars
 // against std::to_chars, over the values 1 to 3999 in turn and over random
-// values up to 1,000,000; and the strict reading against the lenient one,
-// over 1 to 3999.
+// values up to 1,000,000; the strict reading against the lenient one, over
+// 1 to 3999; and the vinculum and the apostrophus against the classic
+// numeral, written and read, per byte of numeral.
 #include <romtol/roman.hpp>
 #include <romtol.h>
 
@@ -158,6 +159,74 @@ void bm_from_chars_form(benchmark::State &state, roman::form f)
     }
 }
 
+// Per byte of numeral, for the marks against the classic numeral: 4096
+// values drawn from a spelling's range, in a random order, the same every
+// run.
+std::vector<long> values_in(long first, long last)
+{
+    std::vector<long> values(random_count);
+    std::uint32_t random = 7;
+    for (long &v : values) {
+        random = random * 1664525u + 1013904223u;
+        v = first + static_cast<long>(random % static_cast<std::uint32_t>(last - first + 1));
+    }
+    return values;
+}
+
+struct spelled_range {
+    roman::large_numbers large;
+    long first, last;
+};
+
+void bm_spelled_to_chars(benchmark::State &state, spelled_range range)
+{
+    alignas(64) char text[64];
+    const std::vector<long> values = values_in(range.first, range.last);
+    const roman::spelling spelling{roman::letter_case::upper, roman::script::ascii, 0, range.large};
+    std::size_t i = 0;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        const auto r = roman::to_chars(text, text + sizeof text, values[i], spelling);
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+        bytes += r.ptr - text;
+        i = (i + 1) % random_count;
+    }
+    state.SetBytesProcessed(bytes);
+}
+
+// Reading the same numerals back: classic ones by the classic overload,
+// marked ones by the overload of reading options, with every mark.
+void bm_spelled_from_chars(benchmark::State &state, spelled_range range, roman::form f)
+{
+    std::vector<std::string> numerals;
+    const roman::spelling spelling{roman::letter_case::upper, roman::script::ascii, 0, range.large};
+    for (const long v : values_in(range.first, range.last)) {
+        char text[64];
+        numerals.emplace_back(text, roman::to_chars(text, text + sizeof text, v, spelling).ptr);
+    }
+    const roman::reading how{f, roman::script::ascii, true, true, false};
+    const bool classic = range.large == roman::large_numbers::m_runs;
+    std::size_t i = 0;
+    std::int64_t bytes = 0;
+    long value = 0;
+    for (auto _ : state) {
+        const std::string &text = numerals[i];
+        const auto r = classic ? roman::from_chars(text.data(), text.data() + text.size(), value, f)
+                               : roman::from_chars(text.data(), text.data() + text.size(), value, how);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(value);
+        bytes += static_cast<std::int64_t>(text.size());
+        i = (i + 1) % random_count;
+    }
+    state.SetBytesProcessed(bytes);
+}
+
+constexpr spelled_range classic_range{roman::large_numbers::m_runs, 1, 3999},
+    vinculum_range{roman::large_numbers::vinculum, 4000, 3'999'999},
+    underscore_range{roman::large_numbers::vinculum_ascii, 4000, 3'999'999},
+    apostrophus_range{roman::large_numbers::apostrophus, 4000, 399'999};
+
 } // namespace
 
 // The pair that the speed goal compares: 15 Roman digits against 15 decimal ones.
@@ -185,5 +254,19 @@ BENCHMARK(bm_to_chars_random<roman_writer>)->Name("bm_roman_to_chars/random_to_1
 BENCHMARK(bm_to_chars_random<std_writer>)->Name("bm_std_to_chars/random_to_1000000");
 BENCHMARK_CAPTURE(bm_from_chars_form, strict_1_to_3999, roman::form::strict);
 BENCHMARK_CAPTURE(bm_from_chars_form, lenient_1_to_3999, roman::form::lenient);
+
+// The marks against the classic numeral, per byte (bytes_per_second).
+BENCHMARK_CAPTURE(bm_spelled_to_chars, classic, classic_range);
+BENCHMARK_CAPTURE(bm_spelled_to_chars, vinculum, vinculum_range);
+BENCHMARK_CAPTURE(bm_spelled_to_chars, vinculum_ascii, underscore_range);
+BENCHMARK_CAPTURE(bm_spelled_to_chars, apostrophus, apostrophus_range);
+BENCHMARK_CAPTURE(bm_spelled_from_chars, strict_classic, classic_range, roman::form::strict);
+BENCHMARK_CAPTURE(bm_spelled_from_chars, strict_vinculum, vinculum_range, roman::form::strict);
+BENCHMARK_CAPTURE(bm_spelled_from_chars, strict_vinculum_ascii, underscore_range, roman::form::strict);
+BENCHMARK_CAPTURE(bm_spelled_from_chars, strict_apostrophus, apostrophus_range, roman::form::strict);
+BENCHMARK_CAPTURE(bm_spelled_from_chars, lenient_classic, classic_range, roman::form::lenient);
+BENCHMARK_CAPTURE(bm_spelled_from_chars, lenient_vinculum, vinculum_range, roman::form::lenient);
+BENCHMARK_CAPTURE(bm_spelled_from_chars, lenient_vinculum_ascii, underscore_range, roman::form::lenient);
+BENCHMARK_CAPTURE(bm_spelled_from_chars, lenient_apostrophus, apostrophus_range, roman::form::lenient);
 
 BENCHMARK_MAIN();

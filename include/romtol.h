@@ -1,7 +1,7 @@
 /* Roman numerals from C: romtol() and is_roman(), in the manner of strtol();
- * ltorom(), which writes a numeral, and romtonum(), which validates one in
- * the manner of OpenBSD's strtonum(). The same header serves C (C99 or
- * later) and C++. */
+ * ltorom(), which writes a numeral, and romtonum() and romtonumf(), which
+ * validate one in the manner of OpenBSD's strtonum(). The same header serves
+ * C (C99 or later) and C++. */
 #ifndef ROMTOL_H
 #define ROMTOL_H
 
@@ -56,18 +56,33 @@ ROMTOL_API bool is_roman(int c);
 #define ROMTOL_UNICODE 2
 #define ROMTOL_CONCISE(n) ((n) << 2)
 
+/* And the numerals past 3999 and zero, for ltorom() and romtonumf(): the
+ * vinculum, a bar over the letters of the thousands from 4000 to 3,999,999,
+ * as U+0305 COMBINING OVERLINE after each ("I\u0305V\u0305VIII" is 4008) or
+ * as one underscore after them ("IV_VIII"); the apostrophus to 399,999, the
+ * ASCII form of U+2181 to U+2188 ("|))" is 5000, "((|))" 10,000); and N for
+ * 0. The marks take ASCII letters and the classic form: one of them at most,
+ * without ROMTOL_UNICODE or a concise form. */
+#define ROMTOL_VINCULUM 0x100
+#define ROMTOL_VINCULUM_ASCII 0x200
+#define ROMTOL_APOSTROPHUS 0x400
+#define ROMTOL_ZERO 0x800
+
 /* Writes the canonical numeral of value into buf, followed by a NUL, and
  * returns its length (without the NUL): value / 1000 letters M, then the
  * hundreds, tens and units each in its usual form, so 1994 is MCMXCIV. flags
  * is 0, or any of ROMTOL_LOWER, ROMTOL_UNICODE and one ROMTOL_CONCISE(n) for
- * n from 1 to 4; sizes count bytes, not letters.
+ * n from 1 to 4, or ROMTOL_LOWER, one of the marks and ROMTOL_ZERO; sizes
+ * count bytes, not letters.
  *
  * When the numeral and its NUL do not fit in size bytes, it writes no letter
  * (a truncated numeral would be another valid one), only a NUL at buf[0] when
  * size is not 0, and still returns the length: ltorom(NULL, 0, v, 0) + 1 is
- * the size to allocate. A value below 1 has no numeral: it returns 0, sets
- * errno to EDOM and stores a NUL at buf[0] when size is not 0; so does an
- * unknown flag, with EINVAL. 0 is never the length of a numeral. */
+ * the size to allocate. A value below 1 has no numeral (but 0 with
+ * ROMTOL_ZERO), nor one past the range of a mark: it returns 0, sets errno
+ * to EDOM and stores a NUL at buf[0] when size is not 0; so does an unknown
+ * flag or a mark with a flag it does not take, with EINVAL. 0 is never the
+ * length of a numeral. */
 ROMTOL_API size_t ltorom(char *buf, size_t size, long value, int flags);
 
 /* Validates s as strtonum() validates a decimal number: s must be exactly
@@ -80,6 +95,16 @@ ROMTOL_API size_t ltorom(char *buf, size_t size, long value, int flags);
  * and ERANGE above maxval or beyond LLONG_MAX. No locale, no allocation, no
  * state: safe to call from several threads. */
 ROMTOL_API long long romtonum(const char *s, long long minval, long long maxval, const char **errstr);
+
+/* romtonum() that also takes what flags name: ROMTOL_UNICODE for Unicode's
+ * Number Forms beside the ASCII letters; ROMTOL_VINCULUM or
+ * ROMTOL_VINCULUM_ASCII for the vinculum, in either of its forms;
+ * ROMTOL_APOSTROPHUS; ROMTOL_ZERO for N, which is 0. s must be exactly what
+ * ltorom() writes with those flags (in either case; ROMTOL_LOWER is allowed
+ * and changes nothing), and its value lie in [minval, maxval]. Fails as
+ * romtonum() does, and with "invalid" and EINVAL for a concise form or an
+ * unknown flag. */
+ROMTOL_API long long romtonumf(const char *s, long long minval, long long maxval, int flags, const char **errstr);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,5 @@
 /* The header and the library used from plain C99: romtol(), is_roman(),
- * ltorom() and romtonum(). */
+ * ltorom(), romtonum() and romtonumf(). */
 #include <romtol.h>
 
 #include <errno.h>
@@ -73,6 +73,16 @@ static void test_ltorom(void)
         {4000, ROMTOL_UNICODE, "\xe2\x85\xaf\xe2\x86\x81"},                 /* U+216F U+2181 */
         {14, ROMTOL_UNICODE | ROMTOL_LOWER, "\xe2\x85\xb9\xe2\x85\xb0\xe2\x85\xb4"}, /* U+2179 U+2170 U+2174 */
         {45, ROMTOL_UNICODE | ROMTOL_CONCISE(1), "\xe2\x85\xa4\xe2\x85\xac"},    /* U+2164 U+216C */
+        /* The marks past 3999, and N. */
+        {4008, ROMTOL_VINCULUM, "I\xcc\x85V\xcc\x85VIII"},
+        {3999, ROMTOL_VINCULUM, "MMMCMXCIX"},
+        {3999999, ROMTOL_VINCULUM_ASCII, "MMMCMXCIX_CMXCIX"},
+        {60023, ROMTOL_VINCULUM_ASCII | ROMTOL_LOWER, "lx_xxiii"},
+        {5000, ROMTOL_APOSTROPHUS, "|))"},
+        {399999, ROMTOL_APOSTROPHUS, "(((|)))(((|)))(((|)))((|))(((|)))M((|))CMXCIX"},
+        {0, ROMTOL_ZERO, "N"},
+        {0, ROMTOL_ZERO | ROMTOL_LOWER | ROMTOL_APOSTROPHUS, "n"},
+        {4000, ROMTOL_ZERO, "MMMM"},
     };
     static const struct {
         long value;
@@ -88,6 +98,15 @@ static void test_ltorom(void)
         {14, ROMTOL_CONCISE(5), EINVAL},
         {14, ROMTOL_CONCISE(7) | ROMTOL_UNICODE, EINVAL},
         {14, 32, EINVAL},
+        {-1, ROMTOL_ZERO, EDOM},
+        {0, ROMTOL_VINCULUM, EDOM},
+        {4000000, ROMTOL_VINCULUM, EDOM},
+        {400000, ROMTOL_APOSTROPHUS, EDOM},
+        {14, ROMTOL_VINCULUM | ROMTOL_APOSTROPHUS, EINVAL},
+        {14, ROMTOL_VINCULUM | ROMTOL_VINCULUM_ASCII, EINVAL},
+        {14, ROMTOL_VINCULUM | ROMTOL_UNICODE, EINVAL},
+        {14, ROMTOL_APOSTROPHUS | ROMTOL_CONCISE(1), EINVAL},
+        {14, 0x1000, EINVAL},
     };
     char buf[8];
     size_t i;
@@ -162,6 +181,51 @@ static void test_romtonum(void)
     }
 }
 
+static void test_romtonumf(void)
+{
+    static const struct {
+        const char *s;
+        long long minval, maxval;
+        int flags;
+        long long value;
+        const char *errstr; /* NULL: valid */
+    } cases[] = {
+        {"MCMXCIV", 1, 3999, 0, 1994, NULL},
+        {"I\xcc\x85V\xcc\x85VIII", 1, 3999999, ROMTOL_VINCULUM, 4008, NULL},
+        {"IV_VIII", 1, 3999999, ROMTOL_VINCULUM, 4008, NULL}, /* either form of the vinculum */
+        {"iv_viii", 1, 3999999, ROMTOL_VINCULUM_ASCII, 4008, NULL},
+        {"IV_VIII", 1, 3999999, 0, 0, "invalid"},
+        {"X_VV", 1, 3999999, ROMTOL_VINCULUM_ASCII, 0, "invalid"},
+        {"L_X_XXIII", 1, 3999999, ROMTOL_VINCULUM_ASCII, 0, "invalid"}, /* not what ltorom() writes */
+        {"((|))(((|)))M((|))VII", 1, 399999, ROMTOL_APOSTROPHUS, 99007, NULL},
+        {"((|)", 1, 399999, ROMTOL_APOSTROPHUS, 0, "invalid"},
+        {"(|)", 1, 399999, ROMTOL_APOSTROPHUS, 0, "invalid"},
+        {"N", 0, 10, ROMTOL_ZERO, 0, NULL},
+        {"N", 1, 10, ROMTOL_ZERO, 0, "too small"},
+        {"N", 0, 10, 0, 0, "invalid"},
+        {"\xe2\x85\xaf\xe2\x86\x81", 1, 9999, ROMTOL_UNICODE | ROMTOL_APOSTROPHUS, 4000, NULL},
+        {"V\xcc\x85", 1, 4999, ROMTOL_VINCULUM, 0, "too large"},
+        {"XIV", 1, 3999, ROMTOL_CONCISE(1), 0, "invalid"},
+        {"XIV", 1, 3999, 0x1000, 0, "invalid"},
+        {NULL, 1, 3999, ROMTOL_ZERO, 0, "invalid"},
+    };
+    size_t i;
+    for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        const char *errstr = "unset";
+        const char *name = cases[i].s != NULL ? cases[i].s : "(null)";
+        long long value;
+        errno = 0;
+        value = romtonumf(cases[i].s, cases[i].minval, cases[i].maxval, cases[i].flags, &errstr);
+        expect(value == cases[i].value, name);
+        if (cases[i].errstr == NULL) {
+            expect(errstr == NULL && errno == 0, name);
+        } else {
+            expect(errstr != NULL && strcmp(errstr, cases[i].errstr) == 0, name);
+            expect(errno == (strcmp(cases[i].errstr, "invalid") == 0 ? EINVAL : ERANGE), name);
+        }
+    }
+}
+
 /* What ltorom() writes, romtonum() reads back, in either case. */
 static void test_round_trip(void)
 {
@@ -175,6 +239,23 @@ static void test_round_trip(void)
             break;
         }
     }
+    /* And the marks through romtonumf(), with the flags that wrote them. */
+    for (n = 0; n <= 3999999; n += 997) {
+        static const int flags[] = {ROMTOL_VINCULUM, ROMTOL_VINCULUM_ASCII | ROMTOL_LOWER, ROMTOL_APOSTROPHUS};
+        char text[64];
+        size_t f;
+        for (f = 0; f < sizeof flags / sizeof flags[0]; ++f) {
+            const char *errstr = "unset";
+            const long max = flags[f] == ROMTOL_APOSTROPHUS ? 399999 : 3999999;
+            if (n > max)
+                continue;
+            ltorom(text, sizeof text, n, flags[f] | ROMTOL_ZERO);
+            if (romtonumf(text, 0, max, flags[f] | ROMTOL_ZERO, &errstr) != n || errstr != NULL) {
+                expect(0, "ltorom then romtonumf");
+                return;
+            }
+        }
+    }
 }
 
 int main(void)
@@ -182,6 +263,7 @@ int main(void)
     test_romtol();
     test_ltorom();
     test_romtonum();
+    test_romtonumf();
     test_round_trip();
     return failures == 0 ? 0 : 1;
 }

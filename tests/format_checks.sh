@@ -27,10 +27,10 @@ check() { # check N FORMAT: whether the format string FORMAT compiles, into $wor
     "$cxx" "${warnings[@]}" "${flags[@]}" -I"$include" -fsyntax-only "$work/$1.cpp" > "$work/$1.out" 2>&1
     echo $? > "$work/$1.status"
 }
-good=('{}' '{:r}' '{:*<9r}' '{:^12R}')
+good=('{}' '{:r}' '{:*<9r}' '{:^12R}' '{:V}' '{:>8uN}' '{:A}' '{:N}')
 # The last: a fill that is not valid UTF-8, whose lead byte would take the
 # closing braces in (written as a C++ escape, the source stays ASCII).
-bad=('{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}' '{:\xe2}}>3}')
+bad=('{:d}' '{:+}' '{:.3}' '{:05}' '{:Rr}' '{:#}' '{:NV}' '{:\xe2}}>3}')
 if [ "$library" = std ]; then
     { "$cxx" "${warnings[@]}" -I"$include" "$source" "${flags[@]}" -o "$work/test" && "$work/test"; } \
         > "$work/table.out" 2>&1 &

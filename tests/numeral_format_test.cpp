@@ -93,9 +93,27 @@ const format_case format_cases[] = {
     {"{:r}", 123456, std::string(123, 'm') + "cdlvi"},
     {"{}", 1000000, std::string(1000, 'M')},
     {"{:_>1003}", 1000000, "___" + std::string(1000, 'M')},
+    // The marks past 3999, and N; a barred letter takes one column.
+    {"{:V}", 4008, "I\u0305V\u0305VIII"},
+    {"{:>8v}", 4008, "  i\u0305v\u0305viii"},
+    {"{:<8V}", 14, "XIV     "},
+    {"{:*^9U}", 4008, "*IV_VIII*"},
+    {"{:u}", 60023, "lx_xxiii"},
+    {"{:A}", 99007, "((|))(((|)))M((|))VII"},
+    {"{:>5a}", 5000, "  |))"},
+    {"{:V}", 3999999, "M\u0305M\u0305M\u0305C\u0305M\u0305X\u0305C\u0305I\u0305X\u0305CMXCIX"},
+    {"{:V}", 4000000, "(format error)"},
+    {"{:U}", 4000000, "(format error)"},
+    {"{:A}", 400000, "(format error)"},
+    {"{:N}", 0, "N"},
+    {"{:>3rN}", 0, "  n"},
+    {"{:AN}", 0, "N"},
+    {"{:N}", 14, "XIV"},
+    {"{:N}", -1, "(format error)"},
+    {"{}", 0, "(format error)"},
 };
 
-const char *const bad_format_strings[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}",
+const char *const bad_format_strings[] = {"{:d}", "{:s}", "{:+}", "{:#}", "{:.3}", "{:05}", "{:NR}", "{:VU}", "{:n}",
                                           "{:Rr}", "{:L}", "{:{}}", "{: }", "{:>>>}",
                                           // A fill that is not valid UTF-8: a lead byte
                                           // that would take the closing braces in, a

@@ -227,6 +227,45 @@ CASES = [
     (["--text=all", "XIV"], None, "", "roman: extra operand 'XIV' (--text reads standard input)\n" + TRY, 2),
     (["--l", "4"], None, "", "roman: option '--l' is ambiguous; possibilities: '--lower' '--lenient'\n" + TRY, 2),
     (["--len", "IIX"], None, "10\n", "", 0),                  # a unique prefix of --lenient
+    # The vinculum, the apostrophus and N: written when asked for, and the
+    # marks read whatever the options say, up to the limit of those given.
+    (["--vinculum", "4008", "3999", "1000", "3999999"], None,
+     U("I\u0305V\u0305VIII\nMMMCMXCIX\nM\nM\u0305M\u0305M\u0305C\u0305M\u0305X\u0305C\u0305I\u0305X\u0305CMXCIX\n"), "", 0),
+    (["--vinculum", "4000000"], None, "4000000\n", "roman: '4000000': too large (at most 3999999)\n", 1),
+    (["--vinculum=ascii", "-l", "4008", "60023"], None, "iv_viii\nlx_xxiii\n", "", 0),
+    (["--vinculum=bars", "4"], None, "", "roman: invalid argument 'bars' for '--vinculum'\n"
+     "Valid arguments are: 'ascii'\n" + TRY, 2),
+    (["--apostrophus", "5000", "99007", "399999"], None,
+     "|))\n((|))(((|)))M((|))VII\n(((|)))(((|)))(((|)))((|))(((|)))M((|))CMXCIX\n", "", 0),
+    (["--apostrophus", "400000"], None, "400000\n", "roman: '400000': too large (at most 399999)\n", 1),
+    (["--apostrophus", "--vinculum=ascii", "4008"], None, "IV_VIII\n", "", 0),  # the last counts
+    ([], "IV_VIII\n|)))\nM|))\nI\u0305V\u0305VIII\n((|))(((|)))M((|))VII\n", "4008\n50000\n4000\n4008\n99007\n",
+     "", 0),
+    (["M" * 3 + "CMXCIX_CMXCIX", "--vinculum"], None, "3999999\n", "", 0),
+    (["MMMCMXCIX_CMXCIX"], None, "MMMCMXCIX_CMXCIX\n",
+     "roman: 'MMMCMXCIX_CMXCIX': too large (at most 1000000)\n", 1),
+    (["X_VV", "L_X_XXIII", "(|)"], None, "X_VV\nL_X_XXIII\n(|)\n",
+     "roman: 'X_VV': not a canonical numeral (--lenient reads it as 10010)\n"
+     "roman: 'L_X_XXIII': not a canonical numeral (--lenient reads it as 60023)\n"
+     "roman: '(|)': not a canonical numeral (--lenient reads it as 1000)\n", 1),
+    (["--lenient", "L_X_XXIII", "|)", "(|)"], None, "60023\n500\n1000\n", "", 0),
+    (["((|)", "X\u0305\u0305"], None, "((|)\n" + U("X\u0305\u0305") + "\n",
+     "roman: '((|)': not a number or a Roman numeral\n"
+     "roman: 'X\\xcc\\x85\\xcc\\x85': not a number or a Roman numeral\n", 1),
+    (["--vinculum", "-u", "4"], None, "", "roman: the marks are written in ASCII letters and the classic form: "
+     "--vinculum and --apostrophus go with neither --unicode nor --concise\n" + TRY, 2),
+    (["--apostrophus", "--concise=1", "4"], None, "", "roman: the marks are written in ASCII letters and the classic "
+     "form: --vinculum and --apostrophus go with neither --unicode nor --concise\n" + TRY, 2),
+    (["--zero", "0", "N", "n", "+0", "14"], None, "N\n0\n0\nN\nXIV\n", "", 0),
+    (["--zero", "-l", "0"], None, "n\n", "", 0),
+    (["--zero", "--", "-1"], None, "-1\n", "roman: '-1': no Roman numeral below 1\n", 1),
+    (["N"], None, "N\n", "roman: 'N': not a number or a Roman numeral\n", 1),
+    (["--zero", "NN"], None, "NN\n", "roman: 'NN': not a number or a Roman numeral\n", 1),
+    (["-t", "--vinculum"], "X", "", "roman: --text writes values, not numerals: --vinculum does not go with it\n" + TRY,
+     2),
+    (["-t", "--zero"], "X", "", "roman: --text writes values, not numerals: --zero does not go with it\n" + TRY, 2),
+    (["--zer", "0"], None, "", "roman: option '--zer' is ambiguous; possibilities: '--zero-terminated' '--zero'\n"
+     + TRY, 2),
 ]
 
 # Input through a pipe in pieces written apart: a value or a word cut
@@ -296,6 +335,18 @@ for flags, case in (([], str.upper), (["--lower"], str.lower)):
     ok = ok and all(w == case(w) for w in written)
     ok = ok and written[values.index(4000)] == case("MMMM")
     if ok:
+        passed += 1
+    else:
+        failures.append(f"round trip {flags}: status {status}/{status_back}, "
+                        f"errors {errors[:200]!r} {errors_back[:200]!r}")
+# The marks written and read back through standard input, over their
+# ranges.
+for flags, last in ((["--vinculum"], 3_999_999), (["--vinculum=ascii"], 3_999_999), (["--apostrophus"], 399_999)):
+    values = list(range(1, 10_000, 7)) + list(range(10_000, last + 1, 9973)) + [last]
+    numbers = "".join(f"{v}\n" for v in values)
+    numerals, errors, status = run(flags, numbers)
+    back, errors_back, status_back = run(flags, numerals.encode("latin-1").decode())
+    if (status, errors, status_back, errors_back, back) == (0, "", 0, "", numbers):
         passed += 1
     else:
         failures.append(f"round trip {flags}: status {status}/{status_back}, "

@@ -1,9 +1,12 @@
 // roman::numeral for std::format, where the standard library has it:
 // std::format("{}", roman::numeral{1994}) is "MCMXCIV". The format options are
 // those of a string, [[fill]align][width], then R (capitals, the default) or
-// r: "{:>10}", "{:*<9r}". Anything else is a format error at compile time;
-// a value below 1, which has no numeral, throws std::format_error when it is
-// formatted.
+// r: "{:>10}", "{:*<9r}"; V, U or A (v, u, a) for the vinculum with U+0305,
+// with an underscore, or the apostrophus past 3999 ("{:U}" of 4008 is
+// "IV_VIII"); and N for 0 as N ("{:N}"). See <romtol/numeral_format.hpp>.
+// Anything else is a format error at compile time; a value that has no
+// numeral (below 1, but 0 with N; past the range of the vinculum or the
+// apostrophus) throws std::format_error when it is formatted.
 #ifndef ROMTOL_FORMAT_HPP
 #define ROMTOL_FORMAT_HPP
 
@@ -51,8 +54,8 @@ struct std::formatter<roman::numeral> {
     template <class FormatContext>
     auto format(roman::numeral n, FormatContext &ctx) const
     {
-        if (n.value() == 0)
-            roman::detail::throw_format_error("no Roman numeral below 1");
+        if (const char *error = roman::detail::numeral_format_error(n, options))
+            roman::detail::throw_format_error(error);
         return roman::detail::write_formatted_numeral(ctx.out(), n.value(), options);
     }
 };

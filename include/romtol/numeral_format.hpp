@@ -1,8 +1,12 @@
 // The format options of roman::numeral, and what its formatters
 // (<romtol/fmt.hpp>, <romtol/format.hpp>, <romtol/ostream.hpp>) share: the
-// reading of the options, [[fill]align][width][type] as for strings, with
-// the type R (capitals, the default) or r, and the writing of a numeral,
-// padded, straight to an output iterator, so that nothing is allocated.
+// reading of the options, [[fill]align][width][type][N] as for strings, and
+// the writing of a numeral, padded, straight to an output iterator, so that
+// nothing is allocated. The type names the spelling of the thousands past
+// 3999, in capitals or, as a small letter, in small letters: R (the
+// default) for M runs, V for the vinculum with U+0305 (to 3,999,999), U for
+// the vinculum with an underscore, A for the apostrophus (to 399,999); see
+// roman::large_numbers. N writes 0 as N: "{:N}", "{:vN}".
 #ifndef ROMTOL_NUMERAL_FORMAT_HPP
 #define ROMTOL_NUMERAL_FORMAT_HPP
 
@@ -20,6 +24,8 @@ struct numeral_format {
     char align = '<';              // strings are aligned left by default
     std::size_t width = 0;
     letter_case letters = letter_case::upper;
+    large_numbers large = large_numbers::m_runs;
+    bool zero = false; // 0 as N
 };
 
 namespace detail {
@@ -90,10 +96,21 @@ constexpr format_parse_result<Iterator> parse_numeral_format(Iterator first, Ite
         if (options.width > 1'000'000)
             return {p, "width too large"};
     }
-    if (p != last && (*p == 'R' || *p == 'r'))
-        options.letters = *p++ == 'r' ? letter_case::lower : letter_case::upper;
+    // The types in the order of large_numbers, capitals and small letters.
+    constexpr char types[] = "RVUA";
+    for (unsigned i = 0; p != last && i < 4; ++i) {
+        if (*p == types[i] || *p == types[i] + ('a' - 'A')) {
+            options.letters = *p++ == types[i] ? letter_case::upper : letter_case::lower;
+            options.large = static_cast<large_numbers>(i);
+            break;
+        }
+    }
+    if (p != last && *p == 'N') {
+        options.zero = true;
+        ++p;
+    }
     if (p != last && *p != '}')
-        return {p, "a Roman numeral takes only fill, align, width and the type R or r"};
+        return {p, "a Roman numeral takes only fill, align, width, the type R, V, U or A (r, v, u, a) and N"};
     return {p, nullptr};
 }
 
@@ -106,16 +123,32 @@ constexpr Out write_fill(Out out, const numeral_format &options, std::size_t cou
     return out;
 }
 
-// Writes the numeral of value (1 or more), padded as options say: the width
-// counts letters, which in ASCII are bytes.
+// Why n has no numeral as options spell it, or null when it has one.
+constexpr const char *numeral_format_error(numeral n, const numeral_format &options)
+{
+    if (n.value() == 0 && !(options.zero && n.is_zero()))
+        return "no Roman numeral below 1";
+    if (options.large == large_numbers::apostrophus && n.value() > max_apostrophus)
+        return "no Roman numeral past 399,999 in the apostrophus";
+    if (options.large != large_numbers::m_runs && n.value() > max_vinculum)
+        return "no Roman numeral past 3,999,999 in the vinculum";
+    return nullptr;
+}
+
+// Writes the numeral of value (1 or more, or 0 with options.zero), padded as
+// options say: the width counts letters and marks, which take a column each
+// but U+0305, which takes none.
 template <class Out>
 constexpr Out write_formatted_numeral(Out out, std::uintmax_t value, const numeral_format &options)
 {
-    const std::uintmax_t length = numeral_bytes(value, false, 0);
+    const auto m = static_cast<marks>(options.large);
+    const std::uintmax_t length = m == marks::overline
+                                      ? numeral_bytes(value, false, 0, marks::underscore) - (value >= 4000 ? 1 : 0)
+                                      : numeral_bytes(value, false, 0, m);
     const std::uintmax_t padding = options.width > length ? options.width - length : 0;
     const std::uintmax_t before = options.align == '>' ? padding : options.align == '^' ? padding / 2 : 0;
     out = write_fill(out, options, as<std::size_t>(before));
-    out = write_numeral(out, value, options.letters == letter_case::lower, false, 0);
+    out = write_numeral(out, value, options.letters == letter_case::lower, false, 0, m);
     return write_fill(out, options, as<std::size_t>(padding - before));
 }
 

@@ -14,6 +14,7 @@
 
 #include <romtol/detail/digits.hpp>
 #include <romtol/detail/integer.hpp>
+#include <romtol/detail/marks.hpp>
 #include <romtol/detail/numerals.hpp>
 #include <romtol/detail/scan.hpp>
 #include <romtol/detail/unicode.hpp>
@@ -38,16 +39,42 @@ enum class form { lenient, strict };
 // The longest numeral of the values 1 to 3999: MMMDCCCLXXXVIII (3888).
 inline constexpr std::size_t max_length_to_3999 = 15;
 
+namespace detail {
+
+static_assert(static_cast<unsigned>(large_numbers::vinculum) == static_cast<unsigned>(marks::overline) &&
+              static_cast<unsigned>(large_numbers::vinculum_ascii) == static_cast<unsigned>(marks::underscore) &&
+              static_cast<unsigned>(large_numbers::apostrophus) == static_cast<unsigned>(marks::apostrophus));
+
+// Whether s has a numeral for value: 1 or more (0 with s.zero), a concise
+// form of 0 to 4, and for the marks ASCII letters, the classic form and a
+// value in their range.
+template <integer T>
+constexpr bool has_numeral(T value, const spelling &s) noexcept
+{
+    if (value < 0 || (value == 0 && !s.zero) || s.concise > max_concise)
+        return false;
+    if (s.large == large_numbers::m_runs)
+        return true;
+    const std::uint32_t max = s.large == large_numbers::apostrophus ? max_apostrophus : max_vinculum;
+    return s.letters_from == script::ascii && s.concise == 0 && as<std::uintmax_t>(value) <= max;
+}
+
+} // namespace detail
+
 // The bytes that to_chars() writes for value as s spells it (by default the
-// classic numeral in ASCII, a byte a letter); 0 for a value below 1, or a
-// concise form above 4, which have none. Large values are mostly M: a value
-// of n thousands takes n letters or more, so check the size before writing
-// the numeral of a value that a user gave.
+// classic numeral in ASCII, a byte a letter); 0 where s has no numeral for
+// value (see to_chars()). Large values are mostly M: a value of n thousands
+// takes n letters or more, so check the size before writing the numeral of
+// a value that a user gave.
 template <detail::integer T>
 constexpr std::uintmax_t numeral_size(T value, const spelling &s = {}) noexcept
 {
-    if (value <= 0 || s.concise > detail::max_concise)
-        return 0;
+    if (value <= 0 || s.concise > detail::max_concise || s.large != large_numbers::m_runs) {
+        if (!detail::has_numeral(value, s))
+            return 0;
+        return detail::numeral_bytes(detail::as<std::make_unsigned_t<T>>(value), false, 0,
+                                     static_cast<detail::marks>(s.large));
+    }
     return detail::numeral_bytes(detail::as<std::make_unsigned_t<T>>(value), s.letters_from == script::unicode,
                                  s.concise);
 }
@@ -71,27 +98,41 @@ constexpr std::uintmax_t numeral_length(T value) noexcept
 // writes UTF-8, one Number Forms character a letter (never the single
 // characters of 2 to 12), and from 4000 on the ranks past M (4000 is Ⅿↁ,
 // 90,000 ↂↈ); s.concise 1 to 4 writes the spreadsheets' forms (499 at 1 is
-// LDVLIV, at 4 ID; 1999 at 4 MIM).
+// LDVLIV, at 4 ID; 1999 at 4 MIM). s.large writes the thousands from 4000 on
+// with the vinculum (4008 is I̅V̅VIII, or IV_VIII in ASCII) or the apostrophus
+// (5000 is |)), 99,007 ((|))(((|)))M((|))VII); s.zero writes 0 as N.
 //
-// Returns {end of the numeral, errc{}}; for a value below 1, which has no
-// numeral, or a concise form above 4, {first, errc::invalid_argument}; when
-// [first, last) is too short, {last, errc::value_too_large}. Only the
-// numeral's own bytes are written, and nothing on error.
+// Returns {end of the numeral, errc{}}; where s has no numeral for value,
+// {first, errc::invalid_argument}: a value below 1 (below 0 with s.zero), a
+// concise form above 4, and for s.large other than m_runs, a value past
+// 3,999,999 (the vinculum) or 399,999 (the apostrophus), script::unicode or a
+// concise form. When [first, last) is too short, {last,
+// errc::value_too_large}. Only the numeral's own bytes are written, and
+// nothing on error.
 template <detail::integer T>
 constexpr std::to_chars_result to_chars(char *first, char *last, T value, const spelling &s) noexcept
 {
-    if (value <= 0 || s.concise > detail::max_concise)
-        return {first, std::errc::invalid_argument};
-    return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value),
-                                    s.letters == letter_case::lower, s.letters_from == script::unicode, s.concise);
+    const bool lower = s.letters == letter_case::lower;
+    if (value <= 0 || s.concise > detail::max_concise || s.large != large_numbers::m_runs) {
+        if (!detail::has_numeral(value, s))
+            return {first, std::errc::invalid_argument};
+        return detail::spelled_numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), lower,
+                                                false, 0, static_cast<detail::marks>(s.large));
+    }
+    return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), lower,
+                                    s.letters_from == script::unicode, s.concise);
 }
 
-// to_chars() of the canonical numeral, in the case c.
+// to_chars() of the canonical numeral, in the case c: the classic writing
+// alone, without the checks of the other spellings.
 template <detail::integer T>
 constexpr std::to_chars_result to_chars(char *first, char *last, T value,
                                         letter_case c = letter_case::upper) noexcept
 {
-    return to_chars(first, last, value, spelling{c});
+    if (value <= 0)
+        return {first, std::errc::invalid_argument};
+    return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), c == letter_case::lower,
+                                    false, 0);
 }
 
 // Reads the Roman numeral at the start of [first, last) into value: the
@@ -123,19 +164,23 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
 // from any integer type but bool and the character types char, wchar_t,
 // char8_t, char16_t and char32_t: signed char and unsigned char, and so
 // int8_t and uint8_t, count as the small integers they hold. A value below 1
-// has no numeral: value() is then 0, and printing it is an error.
+// has no numeral: value() is then 0, and printing it is an error, but for 0
+// (is_zero()) with the format option N, which prints N.
 class numeral {
 public:
     template <detail::integer T>
         requires(!std::same_as<T, char>)
-    constexpr explicit numeral(T value) noexcept : value_(value < 1 ? 0 : detail::as<std::uintmax_t>(value))
+    constexpr explicit numeral(T value) noexcept
+        : value_(value < 1 ? 0 : detail::as<std::uintmax_t>(value)), zero_(value == 0)
     {
     }
 
     constexpr std::uintmax_t value() const noexcept { return value_; }
+    constexpr bool is_zero() const noexcept { return zero_; }
 
 private:
     std::uintmax_t value_;
+    bool zero_;
 };
 
 // from_chars() in a script. script::ascii is the reading above.
@@ -155,6 +200,69 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
     using detail::unicode_script;
     const detail::scan_result<T> r = f == form::strict ? detail::scan<T, true, unicode_script>(first, last)
                                                        : detail::scan<T, false, unicode_script>(first, last);
+    return detail::finish_reading(first, r, value);
+}
+
+// What the from_chars() of reading options reads, and how strictly.
+// vinculum: barred letters, each worth 1000 times the letter, by U+0305
+// after each (I̅V̅VIII) or by an underscore after a group (IV_VIII, and
+// leniently letter by letter, L_X_XXIII); apostrophus: |)) ((|)) |))) and
+// (((|))) for 5000 to 100,000, and leniently |) and (|) for 500 and 1000;
+// zero: N (or n) for 0; letters_from: Unicode's Number Forms besides ASCII.
+struct reading {
+    form strictness = form::lenient;
+    script letters_from = script::ascii;
+    bool vinculum = false;
+    bool apostrophus = false;
+    bool zero = false;
+};
+
+namespace detail {
+
+template <class T, bool strict>
+constexpr scan_result<T> scan_marked(const char *first, const char *last, const reading &how) noexcept
+{
+    const bool unicode = how.letters_from == script::unicode;
+    if (!how.vinculum && !how.apostrophus)
+        return unicode ? scan<T, strict, unicode_script>(first, last) : scan<T, strict>(first, last);
+    if (how.vinculum && how.apostrophus)
+        return unicode ? scan<T, strict, marked_script<true, true, true>>(first, last)
+                       : scan<T, strict, marked_script<false, true, true>>(first, last);
+    if (how.vinculum)
+        return unicode ? scan<T, strict, marked_script<true, true, false>>(first, last)
+                       : scan<T, strict, marked_script<false, true, false>>(first, last);
+    return unicode ? scan<T, strict, marked_script<true, false, true>>(first, last)
+                   : scan<T, strict, marked_script<false, false, true>>(first, last);
+}
+
+} // namespace detail
+
+// Reads the numeral at the start of [first, last) as how says, as the
+// from_chars() above do, and besides them the marks that how asks for.
+// form::strict takes exactly what to_chars() writes (in either case): the
+// classic numeral, MMMM and on in ASCII; the vinculum of 4000 to 3,999,999
+// (I̅V̅ or IV_, never I̅ for M); the apostrophus to 399,999; N alone for 0.
+// form::lenient takes any run of letters as the other overloads do, and the
+// marks where they are well formed: a bar makes a letter worth 1000 times
+// as much (I̅ is 1000), and no barred letter follows an unbarred one.
+//
+// Returns as the other overloads, but for a numeral that is malformed (IV̅,
+// X_VV strictly, an unclosed ((|), a bar over no letter, I̅ strictly) or N
+// followed by a letter: {the first bad byte, errc::invalid_argument}, which
+// is first when nothing at first starts a numeral.
+template <detail::integer T>
+constexpr std::from_chars_result from_chars(const char *first, const char *last, T &value, const reading &how) noexcept
+{
+    if (how.zero && first != last && (*first | ('a' - 'A')) == 'n') {
+        if (last - first > 1 && detail::roman_digit_value(first[1]) != 0)
+            return {first + 1, std::errc::invalid_argument};
+        value = 0;
+        return {first + 1, std::errc{}};
+    }
+    const detail::scan_result<T> r = how.strictness == form::strict ? detail::scan_marked<T, true>(first, last, how)
+                                                                   : detail::scan_marked<T, false>(first, last, how);
+    if (r.malformed)
+        return {r.ptr, std::errc::invalid_argument};
     return detail::finish_reading(first, r, value);
 }
 

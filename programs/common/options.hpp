@@ -22,7 +22,7 @@ struct option_entry {
     const char *name;            // the long option, without "--"
     char letter = 0;             // the short one; 0 for none
     bool takes_argument = false; // always then: --name=ARG, --name ARG or -cARG
-    bool argument_optional = false; // the long option may take one, as --name=ARG; the short one never
+    bool argument_optional = false; // with takes_argument: --name alone, or --name=ARG; the short one takes none
     // Sets what the option says; false for an argument it cannot take. None
     // where the option only chooses a mode.
     bool (*apply)(Settings &settings, std::string_view argument) = nullptr;
@@ -83,16 +83,16 @@ command_line parse_options(const program_texts &program, const std::array<option
     const auto value_of = [&](std::size_t i) { return table[i].letter != 0 ? table[i].letter : 256 + int(i); };
     constexpr int help_value = 256 + int(N), version_value = help_value + 1;
     option long_options[N + 3] = {};
-    char short_options[2 * N + 2] = ":"; // ':' first: a missing argument is told apart from a wrong option
+    char short_options[3 * N + 2] = ":"; // ':' first: a missing argument is told apart from a wrong option
     std::size_t short_size = 1;
     for (std::size_t i = 0; i < N; ++i) {
-        const int has_arg = table[i].takes_argument      ? required_argument
+        const int has_arg = !table[i].takes_argument      ? no_argument
                             : table[i].argument_optional ? optional_argument
-                                                         : no_argument;
+                                                         : required_argument;
         long_options[i] = {table[i].name, has_arg, nullptr, value_of(i)};
         if (table[i].letter != 0) {
             short_options[short_size++] = table[i].letter;
-            if (table[i].takes_argument)
+            if (table[i].takes_argument && !table[i].argument_optional)
                 short_options[short_size++] = ':';
         }
     }
@@ -117,8 +117,7 @@ command_line parse_options(const program_texts &program, const std::array<option
             return result;
         }
         const option_entry<Settings> &entry = table[i];
-        const bool has_argument = entry.takes_argument || entry.argument_optional;
-        const std::string_view argument = optarg != nullptr && has_argument ? optarg : "";
+        const std::string_view argument = optarg != nullptr && entry.takes_argument ? optarg : "";
         if (entry.apply != nullptr && !entry.apply(settings, argument)) {
             result.finished = true;
             result.status = bad_argument(program.name, entry.name, argument, entry.valid_arguments);

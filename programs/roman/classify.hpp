@@ -16,6 +16,7 @@ enum class item_kind {
     negative,        // - first
     ascii_numeral,   // an ASCII numeral letter first
     unicode_numeral, // a Number Forms numeral character first
+    marked_numeral,  // ( or | first: the apostrophus
 };
 
 [[gnu::always_inline]] inline item_kind classify(std::string_view value)
@@ -27,6 +28,8 @@ enum class item_kind {
         return item_kind::decimal;
     if (const int size = numeral_letter_size(value.data(), value.data() + value.size()); size != 0)
         return size == 1 ? item_kind::ascii_numeral : item_kind::unicode_numeral;
+    if (first == '(' || first == '|')
+        return item_kind::marked_numeral;
     return first == '+' ? item_kind::decimal : first == '-' ? item_kind::negative : item_kind::nothing;
 }
 

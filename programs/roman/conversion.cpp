@@ -16,22 +16,59 @@ long long long_digits_value(std::string_view digits)
     return max_value + 1;
 }
 
-conversion read_unicode_numeral(std::string_view value, roman::form reading)
+conversion read_unicode_numeral(std::string_view value, roman::form reading, long long max)
 {
-    return read_numeral<roman::script::unicode>(value, reading);
+    return read_numeral<roman::script::unicode>(value, reading, max);
 }
 
-conversion numeral_not_read(std::string_view value, roman::script script, roman::form reading)
+namespace {
+
+// The bytes that only a numeral with marks has: the underscore, the
+// overline's first byte, and the apostrophus.
+bool has_marks(std::string_view value)
 {
+    for (const char c : value)
+        if (c == '_' || c == '(' || c == '|' || static_cast<unsigned char>(c) == 0xCC)
+            return true;
+    return false;
+}
+
+} // namespace
+
+conversion read_marked_numeral(std::string_view value, roman::form reading, long long max)
+{
+    const char *const first = value.data(), *const last = first + value.size();
+    roman::reading how{reading, roman::script::unicode, true, true, false};
+    long long number = 0;
+    const auto r = roman::from_chars(first, last, number, how);
+    if (r.ec == std::errc::invalid_argument || r.ptr != last) {
+        if (reading == roman::form::lenient)
+            return {fault::not_a_value};
+        how.strictness = roman::form::lenient;
+        long long lenient = 0;
+        const auto l = roman::from_chars(first, last, lenient, how);
+        if (l.ec == std::errc::invalid_argument || l.ptr != last)
+            return {fault::not_a_value};
+        return {fault::not_canonical, l.ec == std::errc{} && lenient <= max ? lenient : 0};
+    }
+    if (r.ec != std::errc{} || number > max)
+        return {fault::too_large};
+    return {fault::none, number};
+}
+
+conversion numeral_not_read(std::string_view value, roman::script script, roman::form reading, long long max)
+{
+    if (has_marks(value))
+        return read_marked_numeral(value, reading, max);
     if (script == roman::script::ascii) {
         for (const char c : value)
             if (static_cast<unsigned char>(c) >= 0x80)
-                return read_unicode_numeral(value, reading);
+                return read_unicode_numeral(value, reading, max);
     }
     const char *const first = value.data(), *const last = first + value.size();
     long long lenient = 0;
     const auto r = roman::from_chars(first, last, lenient, roman::form::lenient, script);
     if (r.ec == std::errc::invalid_argument || r.ptr != last)
         return {fault::not_a_value};
-    return {fault::not_canonical, r.ec == std::errc{} && lenient <= max_value ? lenient : 0};
+    return {fault::not_canonical, r.ec == std::errc{} && lenient <= max ? lenient : 0};
 }

@@ -16,7 +16,7 @@ enum class fault : unsigned char {
     none,
     not_a_value,   // neither a number nor a numeral
     below_one,     // 0 or a negative number
-    too_large,     // above max_value
+    too_large,     // above max_value (or the settings' max)
     not_canonical, // numeral letters alone that the reading chosen does not take
     line_too_long, // of 64 KiB or more: never classified
 };
@@ -51,44 +51,55 @@ long long long_digits_value(std::string_view digits);
 }
 
 // A numeral that the reading did not take whole. Where it began in ASCII
-// and goes on past it (MCMⅩⅭⅣ), it is read again in Unicode; else it is
-// numeral letters alone that the reading chosen refused (then with what the
-// lenient reading reads, for the message to tell), or no numeral. Out of
-// line, as only invalid values and such mixed ones come here.
-conversion numeral_not_read(std::string_view value, roman::script script, roman::form reading);
+// and goes on past it (MCMⅩⅭⅣ, I̅V̅, IV_, M|))), it is read again in Unicode
+// with the marks; else it is numeral letters alone that the reading chosen
+// refused (then with what the lenient reading reads, for the message to
+// tell), or no numeral. Out of line, as only invalid values and such mixed
+// ones come here.
+conversion numeral_not_read(std::string_view value, roman::script script, roman::form reading, long long max);
 
-// A numeral in script, read as reading says.
+// A numeral in script, read as reading says, up to max.
 template <roman::script script>
-[[gnu::always_inline]] inline conversion read_numeral(std::string_view value, roman::form reading)
+[[gnu::always_inline]] inline conversion read_numeral(std::string_view value, roman::form reading,
+                                                      long long max = max_value)
 {
     const char *const first = value.data(), *const last = first + value.size();
     long long number = 0;
     const auto r = roman::from_chars(first, last, number, reading, script);
     if (r.ptr != last || r.ec == std::errc::invalid_argument) [[unlikely]]
-        return numeral_not_read(value, script, reading);
-    if (r.ec != std::errc{} || number > max_value)
+        return numeral_not_read(value, script, reading, max);
+    if (r.ec != std::errc{} || number > max)
         return {fault::too_large};
     return {fault::none, number};
 }
 
 // read_numeral() in Unicode, out of line: the ASCII reading alone is hot.
-conversion read_unicode_numeral(std::string_view value, roman::form reading);
+conversion read_unicode_numeral(std::string_view value, roman::form reading, long long max = max_value);
+
+// A numeral with marks, the vinculum or the apostrophus, in ASCII or
+// Unicode letters, read as reading says, up to max.
+conversion read_marked_numeral(std::string_view value, roman::form reading, long long max);
 
 // A numeral of the kind classify() told, read as reading says.
-[[gnu::always_inline]] inline conversion convert_numeral(std::string_view value, item_kind kind, roman::form reading)
+[[gnu::always_inline]] inline conversion convert_numeral(std::string_view value, item_kind kind, roman::form reading,
+                                                         long long max = max_value)
 {
-    return kind == item_kind::ascii_numeral ? read_numeral<roman::script::ascii>(value, reading)
-                                            : read_unicode_numeral(value, reading);
+    return kind == item_kind::ascii_numeral ? read_numeral<roman::script::ascii>(value, reading, max)
+                                            : read_unicode_numeral(value, reading, max);
 }
 
-// An optional + and decimal digits: a number, whose result is its numeral.
-[[gnu::always_inline]] inline conversion convert_decimal(std::string_view value)
+// An optional + and decimal digits: a number, whose result is its numeral;
+// 0 too, where zero (--zero).
+[[gnu::always_inline]] inline conversion convert_decimal(std::string_view value, long long max = max_value,
+                                                         bool zero = false)
 {
     if (value.front() == '+')
         value.remove_prefix(1);
     const long long number = digits_value(value);
-    if (number >= 1 && number <= max_value) [[likely]]
+    if (number >= 1 && number <= max) [[likely]]
         return {fault::none, number};
+    if (number == 0 && zero)
+        return {fault::none, 0};
     return {number < 0 ? fault::not_a_value : number == 0 ? fault::below_one : fault::too_large};
 }
 

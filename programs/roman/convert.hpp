@@ -12,7 +12,8 @@
 #include <string_view>
 
 // Both ways, the values that roman converts: the numeral of 1000000 is a
-// thousand M, and a larger one would soon be too long to be of use.
+// thousand M, and a larger one would soon be too long to be of use. With
+// --vinculum, the vinculum's 3999999; with --apostrophus, its 399999.
 inline constexpr long long max_value = 1'000'000;
 
 // What becomes of a value that cannot be converted, with GNU numfmt's names:
@@ -25,6 +26,9 @@ struct settings {
     roman::letter_case letters = roman::letter_case::upper;
     roman::script letters_from = roman::script::ascii; // of the numerals written
     unsigned concise = 0;                               // the spreadsheets' forms 1 to 4
+    roman::large_numbers large = roman::large_numbers::m_runs; // --vinculum, --apostrophus
+    bool zero = false;                                  // 0 as N, both ways
+    long long max = max_value;                          // of the values converted
     roman::form reading = roman::form::strict;
     invalid_mode invalid = invalid_mode::fail;
     char terminator = '\n';      // of input and output items: '\0' with -z

@@ -37,11 +37,17 @@ std::string_view trim(std::string_view line)
 [[gnu::noinline]] bool convert_rare_item(item_kind kind, std::string_view item, unsigned long long line,
                                          std::string_view value, const settings &how, output_buffer &out)
 {
-    if (kind == item_kind::unicode_numeral) {
-        if (const conversion c = read_unicode_numeral(value, how.reading); c.why != fault::none)
+    if (kind == item_kind::unicode_numeral || kind == item_kind::marked_numeral) {
+        const conversion c = kind == item_kind::unicode_numeral ? read_unicode_numeral(value, how.reading, how.max)
+                                                                : read_marked_numeral(value, how.reading, how.max);
+        if (c.why != fault::none)
             return put_invalid(item, line, value, c, how, out);
-        else
-            put_decimal(c.value, how, out);
+        put_decimal(c.value, how, out);
+        return true;
+    }
+    // N, the numeral of 0, with --zero.
+    if (kind == item_kind::nothing && how.zero && value.size() == 1 && (value[0] == 'N' || value[0] == 'n')) {
+        put_decimal(0, how, out);
         return true;
     }
     const conversion c = kind == item_kind::negative ? convert_negative(value) : conversion{fault::not_a_value};
@@ -56,14 +62,14 @@ std::string_view trim(std::string_view line)
     const std::string_view value = line > 0 ? trim(item) : item;
     const item_kind kind = classify(value);
     if (kind == item_kind::decimal) {
-        if (const conversion c = convert_decimal(value); c.why != fault::none)
+        if (const conversion c = convert_decimal(value, how.max, how.zero); c.why != fault::none)
             return put_invalid(item, line, value, c, how, out);
         else
             put_numeral(c.value, how, out);
         return true;
     }
     if (kind == item_kind::ascii_numeral) {
-        if (const conversion c = read_numeral<roman::script::ascii>(value, how.reading); c.why != fault::none)
+        if (const conversion c = read_numeral<roman::script::ascii>(value, how.reading, how.max); c.why != fault::none)
             return put_invalid(item, line, value, c, how, out);
         else
             put_decimal(c.value, how, out);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string_view reason_for(fault why, bool empty_line)
+std::string_view reason_for(fault why, bool empty_line, long long max)
 {
     switch (why) {
     case fault::none:
@@ -17,7 +17,9 @@ std::string_view reason_for(fault why, bool empty_line)
     case fault::below_one:
         return "no Roman numeral below 1";
     case fault::too_large:
-        return "too large (at most 1000000)";
+        return max == 3'999'999 ? "too large (at most 3999999)"
+               : max == 399'999 ? "too large (at most 399999)"
+                                : "too large (at most 1000000)";
     case fault::not_canonical:
         return "not a canonical numeral";
     case fault::line_too_long:
@@ -28,7 +30,7 @@ std::string_view reason_for(fault why, bool empty_line)
 
 } // namespace
 
-void say_why(output_buffer &out, unsigned long long line, std::string_view value, conversion c)
+void say_why(output_buffer &out, unsigned long long line, std::string_view value, conversion c, long long max)
 {
     flush(out);
     char number[32] = "";
@@ -38,7 +40,7 @@ void say_why(output_buffer &out, unsigned long long line, std::string_view value
         std::memcpy(end, ": ", 3);
     }
     const bool empty_line = line > 0 && value.empty();
-    const std::string_view reason = reason_for(c.why, empty_line);
+    const std::string_view reason = reason_for(c.why, empty_line, max);
     if (empty_line || c.why == fault::line_too_long) {
         write_message({"roman: ", number, reason});
         return;
@@ -58,7 +60,7 @@ bool put_invalid(std::string_view item, unsigned long long line, std::string_vie
                  const settings &how, output_buffer &out)
 {
     if (how.invalid != invalid_mode::ignore)
-        say_why(out, line, value, c);
+        say_why(out, line, value, c, how.max);
     if (how.invalid != invalid_mode::abort) {
         put(out, item.data(), item.size());
         put(out, &how.terminator, 1);

@@ -14,7 +14,8 @@
 #include <cstddef>
 #include <string_view>
 
-// The longest numeral of a value up to max_value: a thousand M is not.
+// The longest numeral of a value up to max_value: a thousand M is not; nor
+// is the vinculum's longest, of 33 bytes.
 inline constexpr std::size_t max_numeral = roman::max_length_to_3999 + max_value / 1000;
 
 // Appends what write(first, last) writes in [first, last), at most most
@@ -28,11 +29,12 @@ template <class Write>
     out.size += static_cast<std::size_t>(end + 1 - first);
 }
 
-// The results of a value, 1 to max_value, and the terminator. In line: in
-// the loop over the lines, a call would cost as much as the work.
+// The results of a value, 1 to how.max (0 with --zero), and the terminator.
+// In line: in the loop over the lines, a call would cost as much as the
+// work.
 [[gnu::always_inline]] inline void put_numeral(long long number, const settings &how, output_buffer &out)
 {
-    const roman::spelling spelling{how.letters, how.letters_from, how.concise};
+    const roman::spelling spelling{how.letters, how.letters_from, how.concise, how.large, how.zero};
     put_in_place(out, max_numeral, how.terminator,
                  [&](char *first, char *last) { return roman::to_chars(first, last, number, spelling).ptr; });
 }
@@ -50,7 +52,8 @@ template <class Write>
 // command-line value (line 0), without the value for an empty or too long
 // line. First writes out what out holds, so that a terminal shows both in
 // order.
-void say_why(output_buffer &out, unsigned long long line, std::string_view value, conversion c);
+void say_why(output_buffer &out, unsigned long long line, std::string_view value, conversion c,
+             long long max = max_value);
 
 // A value that did not convert: said (but under invalid_mode::ignore), and
 // item itself in its place with the terminator (but under abort). Returns

@@ -47,6 +47,19 @@ constexpr std::string_view usage_text =
     "      --concise=N         write form N (0 to 4) of the spreadsheets' ROMAN():\n"
     "                          0 is the classic numeral, 1 to 4 ever more concise\n"
     "                            roman --concise=4 499        -> ID\n"
+    "      --vinculum[=ascii]  write numbers of 4000 to 3999999 with a bar over\n"
+    "                          the thousands: U+0305 after each letter, or with\n"
+    "                          ascii an underscore after them; barred numerals\n"
+    "                          are read whatever this option says\n"
+    "                            roman --vinculum 4008        -> I\u0305V\u0305VIII\n"
+    "                            roman --vinculum=ascii 60023 -> LX_XXIII\n"
+    "      --apostrophus       write numbers of 4000 to 399999 with the\n"
+    "                          apostrophus: |)) for 5000, ((|)) for 10000; it is\n"
+    "                          read whatever this option says\n"
+    "                            roman --apostrophus 99007    -> ((|))(((|)))M((|))VII\n"
+    "                            roman '|)))'                 -> 50000\n"
+    "      --zero              write 0 as N, and read N as 0\n"
+    "                            roman --zero 0 N             -> N, 0\n"
     "  -z, --zero-terminated   items of input and output end with NUL, not a line\n"
     "                          feed\n"
     "                            printf '12\\0XIV\\0' | roman -z | tr '\\0' '\\n'\n"
@@ -78,9 +91,12 @@ constexpr std::string_view usage_text =
     "      --version           output version information and exit\n"
     "\n"
     "A number is an optional + and decimal digits, from 1 to 1000000; a numeral\n"
-    "is the letters I V X L C D M, worth up to 1000000. On standard input, blanks\n"
-    "around a value and a carriage return before the line feed are ignored. A\n"
-    "negative number on the command line is taken for an option: put -- before it.\n"
+    "is the letters I V X L C D M, worth up to 1000000. With --vinculum, both go\n"
+    "up to 3999999; with --apostrophus, up to 399999. The marks go with neither\n"
+    "--unicode nor --concise, nor with each other: the last given counts. On\n"
+    "standard input, blanks around a value and a carriage return before the line\n"
+    "feed are ignored. A negative number on the command line is taken for an\n"
+    "option: put -- before it.\n"
     "\n"
     "Exit status: 0 if every value was converted (or --invalid was warn or\n"
     "ignore), 1 if some value could not be or input or output failed, 2 for a\n"
@@ -135,6 +151,23 @@ constexpr auto options = std::to_array<option_entry<settings>>({
      },
      .valid_arguments = "0, 1, 2, 3 or 4",
      .modes = value_mode, .refusal = "--text writes values, not numerals: --concise does not go with it"},
+    {.name = "vinculum", .takes_argument = true, .argument_optional = true,
+     .apply = [](settings &how, std::string_view value) {
+         if (!value.empty() && value != "ascii")
+             return false;
+         how.large = value.empty() ? roman::large_numbers::vinculum : roman::large_numbers::vinculum_ascii;
+         how.max = 3'999'999;
+         return true;
+     },
+     .valid_arguments = "'ascii'",
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --vinculum does not go with it"},
+    {.name = "apostrophus",
+     .apply = [](settings &how, std::string_view) {
+         how.large = roman::large_numbers::apostrophus;
+         how.max = 399'999;
+         return true;
+     },
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --apostrophus does not go with it"},
     {.name = "invalid", .takes_argument = true,
      .apply = [](settings &how, std::string_view value) { return parse_invalid_mode(value, how.invalid); },
      .valid_arguments = "'fail', 'abort', 'warn', 'ignore'",
@@ -145,7 +178,13 @@ constexpr auto options = std::to_array<option_entry<settings>>({
          return true;
      },
      .modes = value_mode, .refusal = "--text reads text, not items: --zero-terminated does not go with it"},
-    {.name = "text", .letter = 't', .argument_optional = true,
+    {.name = "zero",
+     .apply = [](settings &how, std::string_view) {
+         how.zero = true;
+         return true;
+     },
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --zero does not go with it"},
+    {.name = "text", .letter = 't', .takes_argument = true, .argument_optional = true,
      .apply = [](settings &how, std::string_view value) {
          how.text = value == "all" ? roman::text_rule::every : roman::text_rule::context;
          return value.empty() || value == "all";
@@ -174,6 +213,10 @@ int main(int argc, char **argv)
                                              how, argc, argv);
     if (given.finished)
         return given.status;
+    if (how.large != roman::large_numbers::m_runs &&
+        (how.letters_from == roman::script::unicode || how.concise != 0))
+        return refuse("roman", "the marks are written in ASCII letters and the classic form: --vinculum and "
+                               "--apostrophus go with neither --unicode nor --concise");
     const bool text = given.mode == text_mode;
     if (text && given.first_operand < argc)
         return extra_operand("roman", argv[given.first_operand], " (--text reads standard input)");

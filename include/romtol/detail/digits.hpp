@@ -20,9 +20,12 @@ namespace roman::detail {
 static_assert(CHAR_BIT == 8, "the digit tables assume 8-bit bytes");
 
 // The value of each rank: I V X L C D M, then the four past M that Unicode
-// has (ↁ ↂ ↇ ↈ). Rank 0 is no digit.
-inline constexpr std::array<std::uint32_t, 12> rank_values = {0,    1,    5,    10,    50,    100,
-                                                              500,  1000, 5000, 10000, 50000, 100000};
+// has (ↁ ↂ ↇ ↈ, or the apostrophus, or V̅ X̅ L̅ C̅ under a bar), then D̅ and M̅.
+// Rank 0 is no digit. A bar makes a letter's rank 6 more: 1000 times its value.
+inline constexpr std::array<std::uint32_t, 14> rank_values = {0,     1,     5,      10,     50,
+                                                              100,   500,   1000,   5000,   10000,
+                                                              50000, 100000, 500000, 1000000};
+inline constexpr unsigned barred_ranks = 6;
 
 // The value of a digit of each rank.
 constexpr unsigned rank_value(unsigned rank)
@@ -74,6 +77,18 @@ struct reading_tables {
     std::uint32_t largest_step = 0;
 };
 
+// The step of a character that stands for letters, after a letter of the
+// pending rank.
+constexpr std::uint32_t letters_step(const letter_ranks &letters, unsigned pending)
+{
+    std::uint32_t step = 0;
+    for (unsigned i = 0, before = pending; i < letters.count; before = letters.ranks[i++]) {
+        const unsigned rank = letters.ranks[i];
+        step += rank > before ? rank_values[rank] - 2 * rank_values[before] : rank_values[rank];
+    }
+    return step;
+}
+
 template <unsigned top, class Step, unsigned ligatures = 0>
 consteval reading_tables<top, Step, ligatures> make_reading_tables(const std::array<letter_ranks, ligatures> &spelled = {})
 {
@@ -83,11 +98,7 @@ consteval reading_tables<top, Step, ligatures> make_reading_tables(const std::ar
         const letter_ranks letters = column <= top ? letter_ranks{{static_cast<unsigned char>(column)}, 1}
                                                    : spelled[column - top - 1];
         for (unsigned pending = 0; pending <= top; ++pending) {
-            std::uint32_t step = 0;
-            for (unsigned i = 0, before = pending; i < letters.count; before = letters.ranks[i++]) {
-                const unsigned rank = letters.ranks[i];
-                step += rank > before ? rank_values[rank] - 2 * rank_values[before] : rank_values[rank];
-            }
+            const std::uint32_t step = letters_step(letters, pending);
             t.step[tables::width * pending + column] = static_cast<Step>(step);
             t.largest_step = step > t.largest_step ? step : t.largest_step;
         }
@@ -146,7 +157,8 @@ constexpr char upper_letter(unsigned rank)
 // (0 where no digit starts at p), the rank of its last letter, its size in
 // bytes, how many letters it stands for, and whether it is a small letter.
 // incomplete: no digit starts at p, but the bytes up to the end of the
-// range begin the UTF-8 of one, cut short there.
+// range begin the UTF-8 of one, cut short there. bad: for a malformed mark
+// (an unclosed ((|)), how far after p its first bad byte is.
 struct numeral_char {
     unsigned char column;
     unsigned char last_rank;
@@ -154,6 +166,7 @@ struct numeral_char {
     unsigned char letters;
     bool small;
     bool incomplete;
+    unsigned char bad;
 };
 
 // The ASCII script: a digit is a byte and a letter, its column its rank.
@@ -165,7 +178,7 @@ struct ascii_script {
     {
         const auto byte = static_cast<unsigned char>(*p);
         const unsigned char rank = digits.rank[byte];
-        c = {rank, rank, 1, 1, byte >= 'a', false};
+        c = {rank, rank, 1, 1, byte >= 'a', false, 0};
     }
 };
 

@@ -1,7 +1,7 @@
 // The one writer of numerals, in every spelling: how a decade is written,
 // the table of the numerals of 0 to 999 built from it for the plain
 // spelling, and the count of a numeral's bytes. The spelling comes as plain
-// parameters (lower, unicode_letters, concise): its public type is in
+// parameters (lower, unicode_letters, concise, marks): its public type is in
 // <romtol/spelling.hpp>, above this folder.
 #ifndef ROMTOL_DETAIL_NUMERALS_HPP
 #define ROMTOL_DETAIL_NUMERALS_HPP
@@ -29,6 +29,34 @@ inline constexpr unsigned max_concise = 4;
 // runtime), while a formatter's iterator may throw as it grows its buffer.
 template <class Out>
 inline constexpr bool writes_without_throwing = noexcept(*std::declval<Out &>()++ = char{});
+
+// How the thousands past the classic letters are marked, in the order of
+// roman::large_numbers: not at all (M runs), by a bar over letters (U+0305
+// after each, or '_' after them), or by the apostrophus.
+enum class marks : unsigned char { none, overline, underscore, apostrophus };
+
+// The largest values that the vinculum (3999 thousands and 999) and the
+// apostrophus (three of its 100,000) write; 0 has a numeral, N, only when
+// asked for.
+inline constexpr std::uint32_t max_vinculum = 3'999'999;
+inline constexpr std::uint32_t max_apostrophus = 399'999;
+inline constexpr char zero_letter = 'N';
+
+// The ASCII apostrophus of the ranks past M: 5000, 10,000, 50,000, 100,000.
+inline constexpr const char *apostrophus_forms[4] = {"|))", "((|))", "|)))", "(((|)))"};
+
+constexpr unsigned apostrophus_size(unsigned rank)
+{
+    if (rank <= 7)
+        return 1;
+    unsigned size = 0;
+    for (const char *f = apostrophus_forms[rank - 8]; *f != '\0'; ++f)
+        ++size;
+    return size;
+}
+
+// The overline, U+0305 COMBINING OVERLINE, that bars the letter before it.
+inline constexpr unsigned char overline[2] = {0xCC, 0x85};
 
 // The rank of the top letter, which stands as often as the value needs: M
 // in ASCII, ↈ in Unicode. Below it, a decade each for the units, the tens
@@ -98,14 +126,74 @@ inline constexpr std::array<short_numeral, 1000> short_numerals = make_short_num
 // byte a letter in ASCII, three in Unicode, whose letters are all U+2160 to
 // U+2188.
 template <class Unsigned>
-constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, unsigned concise) noexcept
+constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept;
+
+// The apostrophus of each digit of the thousands (0 to 9) and of the ten
+// thousands (10 to 19), built by spell_below_top(): 4000 is M|)), 90,000
+// ((|))(((|))). A numeral in the apostrophus is as many (((|))) as it
+// takes, one of each, then a short numeral.
+struct apostrophus_digit {
+    std::array<char, 19> bytes; // |)))((|))((|))((|)), 80,000, the longest
+    unsigned char size;
+};
+
+consteval std::array<apostrophus_digit, 20> make_apostrophus_digits()
 {
+    std::array<apostrophus_digit, 20> table{};
+    for (unsigned place = 0; place < 2; ++place) {
+        for (unsigned digit = 0; digit < 10; ++digit) {
+            apostrophus_digit &a = table[10 * place + digit];
+            spell_below_top(digit * (place == 0 ? 1000u : 10'000u), top_rank(true), 0, [&a](unsigned rank) noexcept {
+                if (rank <= 7)
+                    a.bytes[a.size++] = upper_letter(rank);
+                else
+                    for (const char *f = apostrophus_forms[rank - 8]; *f != '\0'; ++f)
+                        a.bytes[a.size++] = *f;
+            });
+        }
+    }
+    return table;
+}
+
+inline constexpr std::array<apostrophus_digit, 20> apostrophus_digits = make_apostrophus_digits();
+
+template <class Unsigned>
+constexpr std::uintmax_t numeral_bytes(Unsigned value, bool unicode_letters, unsigned concise,
+                                       marks m = marks::none) noexcept
+{
+    if (m != marks::none || value == 0)
+        return marked_numeral_bytes(value, m);
     if (!unicode_letters && concise == 0)
         return value / 1000u + short_numerals[as<std::size_t>(value % 1000u)].length;
     const unsigned top = top_rank(unicode_letters);
     std::uintmax_t letters = value / unicode_value(top);
     spell_below_top(value % unicode_value(top), top, concise, [&letters](unsigned) noexcept { ++letters; });
     return letters * (unicode_letters ? 3 : 1);
+}
+
+// numeral_bytes() of N for 0, and of the marked spellings, whose letters
+// are ASCII and classic: a barred letter takes three bytes (the letter and
+// U+0305), an underscore one after them all; the apostrophus 3 to 7 a rank
+// past M.
+template <class Unsigned>
+constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
+{
+    if (value == 0)
+        return 1;
+    if (m == marks::apostrophus) {
+        const std::uintmax_t rest = value % 100'000u;
+        return value / 100'000u * apostrophus_size(top_rank(true)) +
+               apostrophus_digits[10 + as<std::size_t>(rest / 10'000u)].size +
+               apostrophus_digits[as<std::size_t>(rest / 1000u % 10u)].size +
+               short_numerals[as<std::size_t>(rest % 1000u)].length;
+    }
+    const auto plain_bytes = [](std::uintmax_t n) {
+        return n / 1000u + short_numerals[as<std::size_t>(n % 1000u)].length;
+    };
+    if (value < 4000)
+        return plain_bytes(value);
+    return plain_bytes(value / 1000u) * (m == marks::overline ? 3 : 1) + (m == marks::underscore ? 1 : 0) +
+           plain_bytes(value % 1000u);
 }
 
 // Writes thousands letters M, then the letters of a short numeral, each ORed
@@ -163,9 +251,14 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
 // lower, in Unicode's Number Forms (UTF-8) if unicode_letters, in concise
 // form 0 to 4; returns the end. The plain spelling copies from the table.
 template <class Out, class Unsigned>
-constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise) noexcept(
-    writes_without_throwing<Out>)
+constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m) noexcept(writes_without_throwing<Out>);
+
+template <class Out, class Unsigned>
+constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_letters, unsigned concise,
+                            marks m = marks::none) noexcept(writes_without_throwing<Out>)
 {
+    if (m != marks::none || value == 0)
+        return write_marked_numeral(out, value, lower, m);
     // Letters differ from their lower case in one bit, so the case is an OR.
     const char fold = lower ? 'a' - 'A' : 0;
     if (!unicode_letters && concise == 0)
@@ -187,14 +280,75 @@ constexpr Out write_numeral(Out out, Unsigned value, bool lower, bool unicode_le
     return out;
 }
 
+// write_numeral() of N for 0, and of the marked spellings: the barred
+// thousands of a value from 4000 on, or the apostrophus with the classic
+// letters below 5000; then the classic numeral of the rest.
+template <class Out, class Unsigned>
+constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m) noexcept(writes_without_throwing<Out>)
+{
+    const char fold = lower ? 'a' - 'A' : 0;
+    if (value == 0) {
+        *out++ = static_cast<char>(zero_letter | fold);
+        return out;
+    }
+    if (m == marks::apostrophus) {
+        // The marks are bytes that have the bit of small letters: the fold
+        // changes only M.
+        const auto put = [&out, fold](const char *from, std::size_t size) noexcept(writes_without_throwing<Out>) {
+            for (const char *p = from; p != from + size; ++p)
+                *out++ = static_cast<char>(*p | fold);
+        };
+        for (std::uintmax_t count = value / 100'000u; count > 0; --count)
+            put(apostrophus_forms[3], apostrophus_size(top_rank(true)));
+        const std::uintmax_t rest = value % 100'000u;
+        const apostrophus_digit &ten_thousands = apostrophus_digits[10 + as<std::size_t>(rest / 10'000u)];
+        const apostrophus_digit &thousands = apostrophus_digits[as<std::size_t>(rest / 1000u % 10u)];
+        put(ten_thousands.bytes.data(), ten_thousands.size);
+        put(thousands.bytes.data(), thousands.size);
+        return copy_short_numeral(out, 0, short_numerals[as<std::size_t>(rest % 1000u)], fold);
+    }
+    if (value < 4000)
+        return copy_short_numeral(out, value / 1000u, short_numerals[as<std::size_t>(value % 1000u)], fold);
+    // The classic numeral of the thousands, barred, then that of the rest.
+    const std::uintmax_t thousands = value / 1000u;
+    const short_numeral &barred = short_numerals[as<std::size_t>(thousands % 1000u)];
+    if (m == marks::underscore) {
+        out = copy_short_numeral(out, thousands / 1000u, barred, fold);
+        *out++ = '_';
+    } else {
+        const auto put = [&out, fold](char letter, bool more) noexcept(writes_without_throwing<Out>) {
+            // Into a char buffer at run time, a letter and its bar in one
+            // move of four bytes, whose last the next letter overwrites.
+            if constexpr (std::is_same_v<Out, char *>) {
+                if (!std::is_constant_evaluated() && more) {
+                    const char bytes[4] = {static_cast<char>(letter | fold), static_cast<char>(overline[0]),
+                                           static_cast<char>(overline[1]), 0};
+                    std::memcpy(out, bytes, 4);
+                    out += 3;
+                    return;
+                }
+            }
+            *out++ = static_cast<char>(letter | fold);
+            *out++ = static_cast<char>(overline[0]);
+            *out++ = static_cast<char>(overline[1]);
+        };
+        for (std::uintmax_t count = thousands / 1000u; count > 0; --count)
+            put(upper_letter(7), count > 1 || barred.length > 0);
+        for (std::size_t i = 0; i < barred.length; ++i)
+            put(barred.letters[i], i + 1 < barred.length);
+    }
+    return copy_short_numeral(out, 0, short_numerals[as<std::size_t>(value % 1000u)], fold);
+}
+
 // numeral_to_chars() below, in a spelling other than the plain one.
 template <class Unsigned>
 constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                                     bool unicode_letters, unsigned concise) noexcept
+                                                     bool unicode_letters, unsigned concise,
+                                                     marks m = marks::none) noexcept
 {
-    if (numeral_bytes(value, unicode_letters, concise) > static_cast<std::uintmax_t>(last - first))
+    if (numeral_bytes(value, unicode_letters, concise, m) > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
-    return {write_numeral(first, value, lower, unicode_letters, concise), std::errc{}};
+    return {write_numeral(first, value, lower, unicode_letters, concise, m), std::errc{}};
 }
 
 // write_numeral() into [first, last), as to_chars() does: {end, errc{}},

@@ -19,7 +19,7 @@ struct scan_result {
     const char *ptr;   // first byte not consumed
     T value;           // value of the digits consumed, when it fits in T
     bool out_of_range; // the value does not fit in T
-    bool malformed;    // strict only: not canonical; ptr is then where that showed
+    bool malformed;    // strict, or marks that are not well formed; ptr is then where that showed
 };
 
 // Reads the run of digits of Script (ascii_script, or unicode_script of
@@ -31,7 +31,11 @@ struct scan_result {
 // fit in T is the overflow. The strict scan also follows the characters
 // through the states of a canonical numeral and stops at the first that no
 // canonical numeral could have there. total and pending carry on a scan that
-// stopped before the end of its run.
+// stopped before the end of its run. A script with marks (marks.hpp) checks
+// them in the lenient scan too; where an underscore closes a group of ASCII
+// letters, values the group again, barred, from what it counted plain; and
+// in the strict scan refuses a numeral that stops where none could end
+// (after I̅ alone).
 template <class T, bool strict = false, class Script = ascii_script, class Sentinel>
 constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, unsigned pending = 0) noexcept
 {
@@ -42,9 +46,17 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
     // greatest step, every step is checked).
     constexpr bool has_safe_range = as<std::uintmax_t>(max) > tables.largest_step;
     constexpr T safe_limit = has_safe_range ? as<T>(max - tables.largest_step) : T{0};
+    constexpr bool marked = requires { Script::marked; };
     unsigned state = strict_start;
     bool out_of_range = false;
     const char *p = first;
+    // The reading after the last character that is no letter (or at the
+    // start): where a group of letters after it began.
+    [[maybe_unused]] struct {
+        const char *first;
+        unsigned pending;
+        T total;
+    } group{first, pending, total};
     while (p != last) {
         // Read into the loop's own variable, not returned: g++ keeps the
         // result of each call of a constant evaluation by its arguments, and
@@ -55,10 +67,36 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
         const unsigned column = c.column;
         if (column == 0)
             break;
-        if constexpr (strict) {
-            state = tables.strict[width * state + column];
+        if constexpr (requires { Script::groups; }) {
+            if (Script::groups && column == Script::underscore) [[unlikely]] {
+                // The letters of the group count 1000 times as much; and the
+                // barred letter before the group, if it is less than the
+                // first of them, counts negative (I̅ in I_V_, I̅V̅). The group
+                // counted at least its first letter, whose barred value pays
+                // for that.
+                if (group.first == p || !Script::ascii_letters(group.first, p))
+                    return {p, total, out_of_range, true}; // no group of ASCII letters before it
+                if (!out_of_range) {
+                    const unsigned first_rank = digits.rank[static_cast<unsigned char>(*group.first)];
+                    const auto letters = as<std::uintmax_t>(total) - as<std::uintmax_t>(group.total);
+                    const std::uintmax_t before =
+                        first_rank + barred_ranks > group.pending ? 2u * rank_value(group.pending) : 0u;
+                    const std::uintmax_t room = as<std::uintmax_t>(max) - as<std::uintmax_t>(group.total);
+                    if (letters > std::numeric_limits<std::uintmax_t>::max() / 1000 || letters * 1000 - before > room)
+                        out_of_range = true;
+                    else
+                        total = as<T>(as<std::uintmax_t>(group.total) + (letters * 1000 - before));
+                }
+                pending += barred_ranks;
+            }
+        }
+        if constexpr (strict || marked) {
+            if constexpr (strict)
+                state = tables.strict[width * state + column];
+            else
+                state = tables.marks[width * state + column];
             if (state == strict_malformed)
-                return {p, total, out_of_range, true};
+                return {p + c.bad, total, out_of_range, true};
         }
         const unsigned step = tables.step[width * pending + column];
         // In the safe range a step fits in T, and T's own arithmetic is the
@@ -69,9 +107,17 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
             out_of_range = true;
         else
             total = as<T>(as<std::uintmax_t>(total) + step);
-        pending = c.last_rank;
+        // An underscore stands for no letter: the one before it stays pending.
+        if (!marked || c.letters != 0)
+            pending = c.last_rank;
         p += c.size;
+        if constexpr (requires { Script::groups; })
+            if (Script::groups && column > 7)
+                group = {p, pending, total};
     }
+    if constexpr (strict && marked)
+        if (!tables.accepting[state])
+            return {p, total, out_of_range, true};
     return {p, total, out_of_range, false};
 }
 

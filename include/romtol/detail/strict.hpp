@@ -36,7 +36,7 @@ constexpr unsigned strict_state(unsigned decade, decade_state s)
 // tens, C D M the hundreds, and so on; the top letter, of rank 2 * decades +
 // 1, alone makes the top place, any number of times.
 template <unsigned decades = 3>
-consteval unsigned strict_next(unsigned state, unsigned rank)
+constexpr unsigned strict_next(unsigned state, unsigned rank)
 {
     constexpr unsigned top = 2 * decades + 1;
     if (state == strict_malformed || state == strict_ended)

@@ -78,17 +78,17 @@ consteval std::array<numeral_char, number_forms_count> make_number_forms()
         const letter_ranks letters = letters_of(number_forms_letters[i]);
         const unsigned column = letters.count > 1 ? unicode_ranks + 1 + ligature++ : letters.ranks[0];
         const numeral_char form{static_cast<unsigned char>(column), letters.ranks[letters.count - 1], 3,
-                                letters.count, false, false};
+                                letters.count, false, false, 0};
         forms[i] = form; // the capitals,
         forms[i + 0x10] = form;
         forms[i + 0x10].small = true; // and the small letters
     }
     // The ranks past M have no small letters.
-    forms[0x20] = {7, 7, 3, 1, false, false};    // ↀ, an old M
-    forms[0x21] = {8, 8, 3, 1, false, false};    // ↁ
-    forms[0x22] = {9, 9, 3, 1, false, false};    // ↂ
-    forms[0x27] = {10, 10, 3, 1, false, false};  // ↇ
-    forms[0x28] = {11, 11, 3, 1, false, false};  // ↈ
+    forms[0x20] = {7, 7, 3, 1, false, false, 0};    // ↀ, an old M
+    forms[0x21] = {8, 8, 3, 1, false, false, 0};    // ↁ
+    forms[0x22] = {9, 9, 3, 1, false, false, 0};    // ↂ
+    forms[0x27] = {10, 10, 3, 1, false, false, 0};  // ↇ
+    forms[0x28] = {11, 11, 3, 1, false, false, 0};  // ↈ
     return forms;
 }
 inline constexpr std::array<numeral_char, number_forms_count> number_forms = make_number_forms();
