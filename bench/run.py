@@ -16,7 +16,8 @@ its finished output there in the blocks roman-filter writes
 (bench/write_floor.cpp); roman-filter's peak memory; and the roman command
 on two million numbers and on two million numerals, against the simplest
 table-driven converter (bench/table_roman.cpp), and against a Python loop
-over Debian's python3-roman.
+over Debian's python3-roman; and roman --text on English prose against
+tr a-z A-Z, the median of interleaved pairs, and its peak memory.
 
     python3 bench/run.py [--quick]
 
@@ -36,6 +37,7 @@ BUILD = os.path.join(ROOT, "build", "bench")
 QUICK = "--quick" in sys.argv[1:]
 GNU_TIME = "/usr/bin/time"
 LINES = 2_000_000
+PROSE_LINES = 600_000  # about 37 MiB
 PYTHON_VALUES = 200_000 if QUICK else 2_000_000
 RUNS = 5 if QUICK else 9
 MIB = 1 << 20
@@ -91,13 +93,24 @@ def sized_file(size):
     return path
 
 
+def one_line_file(path):
+    """The file at path with its line feeds made spaces: one line."""
+    joined = path + ".one-line"
+    if not os.path.exists(joined):
+        with open(path, "rb") as source, open(joined + ".tmp", "wb") as out:
+            out.write(source.read().replace(b"\n", b" "))
+        os.replace(joined + ".tmp", joined)
+    return joined
+
+
 def output_of(program, stdin_path, stdout_path):
     with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
         subprocess.run([program], stdin=stdin, stdout=stdout, check=True)
 
 
 def peak_kib(program, path, output=os.devnull):
-    """The peak resident size in KiB of one run, the median of five."""
+    """The peak resident size in KiB of one run, the median of five; program
+    is a path, or a list of it and its arguments."""
     # GNU time reports the peak of the program alone; the rusage of a child
     # of this script would count the interpreter's memory from before exec.
     # Without address randomisation (setarch -R) the peak is the same from
@@ -105,7 +118,8 @@ def peak_kib(program, path, output=os.devnull):
     peaks = []
     for _ in range(5):
         with open(path, "rb") as stdin, open(output, "wb") as stdout:
-            result = subprocess.run(["setarch", "-R", GNU_TIME, "-f", "%M", program], stdin=stdin,
+            command = [program] if isinstance(program, str) else program
+            result = subprocess.run(["setarch", "-R", GNU_TIME, "-f", "%M", *command], stdin=stdin,
                                     stdout=stdout, stderr=subprocess.PIPE, text=True)
         if result.returncode != 0:
             sys.exit(f"{program} failed: {result.stderr}")
@@ -129,6 +143,13 @@ def best_of(runs, *cases):
         for i, case in enumerate(cases):
             best[i] = min(best[i], wall_time(*case))
     return best
+
+
+def interleaved_ratios(pairs, a, b):
+    """The ratios of the wall times of case a to case b over that many
+    pairs, run a, b, a, b, ...: their median, min and max."""
+    ratios = sorted(wall_time(*a) / wall_time(*b) for _ in range(pairs))
+    return statistics.median(ratios), ratios[0], ratios[-1]
 
 
 def per_call_times():
@@ -268,6 +289,22 @@ def main():
     roman_best, python_best = best_of(3, ([roman_program], values, os.devnull), (python_loop, values, os.devnull))
     print(f"roman, {PYTHON_VALUES} mixed values: {roman_best:.4f} s; python3-roman loop: {python_best:.3f} s")
     goals.check("python3-roman time / roman time", python_best / roman_best, ">=", 20, 1)
+
+    # roman --text on English prose with a numeral in about one sentence in
+    # ten, into /dev/null, against tr a-z A-Z on the same file: the median
+    # of interleaved pairs; and its peak memory, which the size of the input
+    # and the length of its lines must not change.
+    prose = generated_file("make_prose", PROSE_LINES)
+    median, least, most = interleaved_ratios(RUNS * 2 + 1, ([roman_program, "-t"], prose, os.devnull),
+                                             (["tr", "a-z", "A-Z"], prose, os.devnull))
+    print(f"\nroman -t on {os.path.getsize(prose) // MIB} MiB of prose / tr a-z A-Z: median {median:.2f} "
+          f"(min {least:.2f}, max {most:.2f}, {RUNS * 2 + 1} pairs)")
+    goals.check("roman -t / tr a-z A-Z, prose > /dev/null", median, "<=", 4.0)
+    text_peaks = [peak_kib([roman_program, "-t"], path)
+                  for path in (prose, generated_file("make_prose", PROSE_LINES // 10), one_line_file(prose))]
+    goals.check("peak memory, roman -t, prose / a tenth of it", text_peaks[0] / text_peaks[1], "<=", 1.10)
+    goals.check("peak memory, roman -t, the prose as one line / as lines", text_peaks[2] / text_peaks[0],
+                "<=", 1.10)
 
     # Past one core: GNU parallel, splitting the input at line feeds and
     # keeping the order, on 100 MiB of input. Only a figure, not a goal.

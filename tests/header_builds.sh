@@ -20,6 +20,7 @@ strict-warnings)
 #include <romtol.h>
 #include <romtol/roman.hpp>
 #include <romtol/ostream.hpp>
+#include <romtol/text.hpp>
 
 #include <sstream>
 
@@ -50,6 +51,14 @@ bool use_all(const char *text, char *out, std::size_t size)
            is_roman(*text) && romtol(text, nullptr) > 0;
 }
 
+std::uint64_t sum_of_numerals(std::string_view text)
+{
+    std::uint64_t sum = 0;
+    for (const roman::text_numeral n : roman::text_numerals(text, {roman::text_rule::every, 2, 0, true}))
+        sum += n.value;
+    return sum;
+}
+
 bool print(long value)
 {
     std::ostringstream out;
@@ -64,7 +73,7 @@ CPP
     "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/use.cpp" -o "$work/cpp.o" || status=1
     # shellcheck disable=SC2086
     "$cc" -std=c99 $common -I"$include" -c "$work/use.c" -o "$work/c.o" || status=1
-    headers="romtol.h romtol/roman.hpp romtol/spelling.hpp romtol/numeral_format.hpp romtol/ostream.hpp romtol/format.hpp"
+    headers="romtol.h romtol/roman.hpp romtol/spelling.hpp romtol/numeral_format.hpp romtol/ostream.hpp romtol/format.hpp romtol/text.hpp"
     printf '#include <fmt/format.h>\n' > "$work/has_fmt.cpp"
     "$cxx" -std=c++20 -fsyntax-only "$work/has_fmt.cpp" 2> /dev/null && headers="$headers romtol/fmt.hpp"
     for header in $headers; do

@@ -3,11 +3,20 @@
 #include <romtol/numeral_format.hpp>
 #include <romtol/roman.hpp>
 #include <romtol/spelling.hpp>
+#include <romtol/text.hpp>
 #include <romtol.h>
 
 using namespace roman::literals;
 
 static_assert("MCMXCIV"_roman == 1994);
+
+std::size_t numerals_in_text(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const roman::text_numeral n : roman::text_numerals(text))
+        count += n.size > 0;
+    return count;
+}
 
 int header_check(const char *text, char *out, std::size_t size)
 {

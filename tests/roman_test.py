@@ -127,13 +127,39 @@ CASES = [
      "roman: line 2: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
     (["--zero-terminated", "7", "IX"], None, "VII\x009\0", "", 0),
     (["-z"], "a\nb\0", "a\nb\0", "roman: line 1: 'a\\x0ab': not a number or a Roman numeral\n", 1),
-    # -t: numerals in running text.
-    (["-t"], "Chapter XIV began in MCMXCIV; Mix, DIM and I stay. Louis XIV",
+    # -t: the numerals of running text, as their context tells.
+    (["-t"], "Louis XIV met Club MIX in MDCCLXXVI.\n", "Louis 14 met Club MIX in 1776.\n", "", 0),
+    (["--text"], "Chapter XIV began in MCMXCIV; Mix, DIM and I stay. Louis XIV",
      "Chapter 14 began in 1994; Mix, DIM and I stay. Louis 14", "", 0),
-    (["--text"], "IIII MMMM xiv XIVth X-ray MMXXVI\n\0\udcff CD\n", "IIII 4000 xiv XIVth X-ray 2026\n\0\xff 400\n", "", 0),
-    (["-t", "--min-length=1"], "I saw V and X.", "1 saw 5 and 10.", "", 0),
-    (["-t", "--min-length=4"], "XIV MMXXVI", "XIV 2026", "", 0),
-    (["-t"], "M" * 1001 + " " + "M" * 5000 + " MM", "M" * 1001 + " " + "M" * 5000 + " 2000", "", 0),
+    (["-t"], "MI5, CD4, file_IV.txt, DC10, X11 and XIVth\n", "MI5, CD4, file_IV.txt, DC10, X11 and XIVth\n", "", 0),
+    (["-t"], "an IV drip; DC Comics; Washington DC; Tell John I said; Appendix C\n",
+     "an IV drip; DC Comics; Washington DC; Tell John I said; Appendix C\n", "", 0),
+    (["-t"], "World War I, Henry V, Super Bowl LVII, the XIV century\nXIV. The Return\nIV - Results\n",
+     "World War 1, Henry 5, Super Bowl 57, the 14 century\n14. The Return\n4 - Results\n", "", 0),
+    (["-t"], "pp. iv-vii; Copyright MMIX; MMIX and MCM\n", "pp. 4-7; Copyright 2009; MMIX and MCM\n", "", 0),
+    (["-t"], "LOUIS XIV MET CLUB MIX\n", "LOUIS 14 MET CLUB MIX\n", "", 0),  # capitals: the same rules
+    (["-t", "--min-length=2"], "Henry V and Louis XIV", "Henry V and Louis 14", "", 0),
+    (["-t", "--min-length=4"], "Louis XIV in MDCCLXXVI", "Louis XIV in 1776", "", 0),
+    (["-t"], "Chapter " + "M" * 1001 + " Chapter " + "M" * 1000, "Chapter " + "M" * 1001 + " Chapter 1000000", "", 0),
+    # Longer lines than the buffer, read in windows: context across the cuts,
+    # and a word longer than the buffer one word.
+    (["-t"], "Louis XIV " * 20000, "Louis 14 " * 20000, "", 0),
+    (["-t"], "x" * 70000 + "MCMXCIV and Louis XIV\n", "x" * 70000 + "MCMXCIV and Louis 14\n", "", 0),
+    (["-t"], "Chapter" + "\u00e9" * 40000 + " Louis XIV\n", U("Chapter" + "\u00e9" * 40000 + " Louis 14\n"), "", 0),
+    # --text=all: every canonical numeral in capitals, as roman --text did.
+    (["--text=all"], "Chapter XIV began in MCMXCIV; Mix, DIM and I stay. Louis XIV, Club MIX",
+     "Chapter 14 began in 1994; Mix, DIM and I stay. Louis 14, Club 1009", "", 0),
+    (["--text=all"], "IIII MMMM xiv XIVth X-ray MMXXVI\n\0\udcff CD\n", "IIII 4000 xiv XIVth X-ray 2026\n\0\xff 400\n",
+     "", 0),
+    (["--text=all", "--min-length=1"], "I saw V and X.", "1 saw 5 and 10.", "", 0),
+    (["--text=all", "--min-length=4"], "XIV MMXXVI", "XIV 2026", "", 0),
+    (["--text=all"], "M" * 1001 + " " + "M" * 5000 + " MM", "M" * 1001 + " " + "M" * 5000 + " 2000", "", 0),
+    (["--text=all"], "Louis XIV " * 20000, "Louis 14 " * 20000, "", 0),
+    # A word is letters, digits and _, letters beyond ASCII too, in both
+    # modes: no numeral is cut out of MI5, LIÈGE or CⅯ.
+    (["--text=all"], "MI5 CD4 file_IV.txt DC10 X11 2MM LIÈGE CLÉMENT CⅯ\n",
+     U("MI5 CD4 file_IV.txt DC10 X11 2MM LIÈGE CLÉMENT CⅯ\n"), "", 0),
+    (["-t"], "LIÈGE CLÉMENT CⅯ\n", U("LIÈGE CLÉMENT CⅯ\n"), "", 0),
     (["-t", "--lenient"], "IIII", "", "roman: --text reads canonical numerals only: --lenient does not go with it\n"
      + TRY, 2),
     (["-t", "XIV"], None, "", "roman: extra operand 'XIV' (--text reads standard input)\n" + TRY, 2),
@@ -174,14 +200,17 @@ CASES = [
     (["--concise=5", "1"], None, "", "roman: invalid argument '5' for '--concise'\n"
      "Valid arguments are: 0, 1, 2, 3 or 4\n" + TRY, 2),
     (["--lenient", "ID", "LDVLIV"], None, "499\n499\n", "", 0),
-    (["-t"], "Ⅻ o'clock, ⅯⅯⅩⅩⅥ; ⅻ and Ⅰ stay\n", U("12 o'clock, 2026; ⅻ and Ⅰ stay\n"), "", 0),
+    (["--text=all"], "Ⅻ o'clock, ⅯⅯⅩⅩⅥ; ⅻ and Ⅰ stay\n", U("12 o'clock, 2026; ⅻ and Ⅰ stay\n"), "", 0),
+    # Numerals by intent: by their context, in either case, of one letter too.
+    (["-t"], "Ⅻ o'clock, ⅯⅯⅩⅩⅥ; ⅻ and Ⅰ\n", U("12 o'clock, 2026; 12 and 1\n"), "", 0),
     # ↈ (100,000) is a letter of words too; small letters stay, one or more.
-    (["-t"], "ↈↈ ↈⅯ ↂↈ ⅰⅰ ⅹⅹⅰ ⅿⅿ ⅩⅩ\n", U("200000 101000 90000 ⅰⅰ ⅹⅹⅰ ⅿⅿ 20\n"), "", 0),
+    (["--text=all"], "ↈↈ ↈⅯ ↂↈ ⅰⅰ ⅹⅹⅰ ⅿⅿ ⅩⅩ\n", U("200000 101000 90000 ⅰⅰ ⅹⅹⅰ ⅿⅿ 20\n"), "", 0),
     # Ↄ ↄ ↅ ↆ are no numeral letters, but letters of the words they are in.
-    (["-t"], "XIVↃ ↄX ↅↆXX XI\n", U("XIVↃ ↄX ↅↆXX 11\n"), "", 0),
+    (["--text=all"], "XIVↃ ↄX ↅↆXX XI\n", U("XIVↃ ↄX ↅↆXX 11\n"), "", 0),
     # A character counts the letters of its ASCII numeral: ↈ a hundred M.
+    (["--text=all", "--min-length=100"], "ↈ ↂ Ⅻ", U("100000 ↂ Ⅻ"), "", 0),
+    (["--text=all", "--min-length=101"], "ↈ ↂ Ⅻ", U("ↈ ↂ Ⅻ"), "", 0),
     (["-t", "--min-length=100"], "ↈ ↂ Ⅻ", U("100000 ↂ Ⅻ"), "", 0),
-    (["-t", "--min-length=101"], "ↈ ↂ Ⅻ", U("ↈ ↂ Ⅻ"), "", 0),
     # Options.
     (["--help"], None, None, "", 0),
     (["--version"], None, "roman (romtol) 1.1.0\n", "", 0),
@@ -193,7 +222,9 @@ CASES = [
     (["-lx"], None, "", "roman: invalid option -- 'x'\n" + TRY, 2),
     (["--lower=yes"], None, "", "roman: option '--lower' doesn't allow an argument\n" + TRY, 2),
     (["--lo=yes"], None, "", "roman: option '--lower' doesn't allow an argument\n" + TRY, 2),
-    (["--text=yes"], None, "", "roman: option '--text' doesn't allow an argument\n" + TRY, 2),
+    (["--text=yes"], None, "", "roman: invalid argument 'yes' for '--text'\nValid arguments are: 'all'\n" + TRY, 2),
+    (["-tall"], None, "", "roman: invalid option -- 'a'\n" + TRY, 2),  # -t takes no argument
+    (["--text=all", "XIV"], None, "", "roman: extra operand 'XIV' (--text reads standard input)\n" + TRY, 2),
     (["--l", "4"], None, "", "roman: option '--l' is ambiguous; possibilities: '--lower' '--lenient'\n" + TRY, 2),
     (["--len", "IIX"], None, "10\n", "", 0),                  # a unique prefix of --lenient
     # The vinculum, the apostrophus and N: written when asked for, and the
@@ -243,6 +274,8 @@ PIECES = [
     (["-t"], [b"MCM", b"XCIV\n"], b"1994\n"),
     (["-t"], [b"Chapter X", b"IV, Louis XI", b"V"], b"Chapter 14, Louis 14"),
     (["-t"], [b"\xe2\x85", b"\xab o'clock"], "12 o'clock".encode()),  # Ⅻ cut in its UTF-8
+    (["-t"], [b"Louis", b" XIV\nMI", b"X\n"], b"Louis 14\nMIX\n"),
+    (["--text=all"], [b"Club MI", b"X\n"], b"Club 1009\n"),
     ([], [b"12", b"34\n", b"MM", b"XXVI"], b"MCCXXXIV\n2026\n"),
 ]
 

@@ -22,7 +22,7 @@ struct option_entry {
     const char *name;            // the long option, without "--"
     char letter = 0;             // the short one; 0 for none
     bool takes_argument = false; // always then: --name=ARG, --name ARG or -cARG
-    bool argument_optional = false; // with takes_argument: --name alone, or --name=ARG
+    bool argument_optional = false; // with takes_argument: --name alone, or --name=ARG; the short one takes none
     // Sets what the option says; false for an argument it cannot take. None
     // where the option only chooses a mode.
     bool (*apply)(Settings &settings, std::string_view argument) = nullptr;
@@ -92,9 +92,7 @@ command_line parse_options(const program_texts &program, const std::array<option
         long_options[i] = {table[i].name, has_arg, nullptr, value_of(i)};
         if (table[i].letter != 0) {
             short_options[short_size++] = table[i].letter;
-            if (table[i].takes_argument)
-                short_options[short_size++] = ':';
-            if (table[i].takes_argument && table[i].argument_optional)
+            if (table[i].takes_argument && !table[i].argument_optional)
                 short_options[short_size++] = ':';
         }
     }

@@ -6,6 +6,7 @@
 #include "common/io.hpp"
 
 #include <romtol/roman.hpp>
+#include <romtol/text.hpp>
 
 #include <cstddef>
 #include <string_view>
@@ -31,7 +32,8 @@ struct settings {
     roman::form reading = roman::form::strict;
     invalid_mode invalid = invalid_mode::fail;
     char terminator = '\n';      // of input and output items: '\0' with -z
-    std::size_t min_length = 2;  // of a numeral that --text replaces
+    roman::text_rule text = roman::text_rule::context; // --text, or --text=all
+    std::size_t min_length = 0;  // of a numeral that --text replaces; 0 for the rule's own floor
 };
 
 // How a run of conversions ended.
@@ -53,10 +55,12 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
 // the output has failed (out.error).
 conversion_result convert_lines(byte_source in, const settings &how, output_buffer &out);
 
-// --text: copies in to out, with every word (a longest run of ASCII letters
-// and Number Forms characters) that is a canonical numeral in capitals of at
-// least how.min_length letters replaced by its value. Stops as
-// convert_lines() does.
+// --text: copies in to out, with every numeral that roman::text_numerals
+// finds under how.text replaced by its value, if up to max_value: those of
+// at least how.min_length letters where given, else of 2 letters or more
+// under text_rule::every, and what the context says under
+// text_rule::context. Stops at the end, at a read error or as soon as the
+// output has failed.
 conversion_result convert_text(byte_source in, const settings &how, output_buffer &out);
 
 #endif

@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view usage_text =
     "Usage: roman [OPTION]... [VALUE]...\n"
-    "  or:  roman --text [OPTION]...\n"
+    "  or:  roman --text[=all] [OPTION]...\n"
     "Write each decimal VALUE as a Roman numeral, and each Roman numeral as a\n"
     "decimal number, one result to a line. With no VALUE, read the values from\n"
     "standard input, one to a line.\n"
@@ -64,16 +64,28 @@ constexpr std::string_view usage_text =
     "                          feed\n"
     "                            printf '12\\0XIV\\0' | roman -z | tr '\\0' '\\n'\n"
     "                                                         -> XII, 14\n"
-    "  -t, --text              standard input is text: replace every word that is\n"
-    "                          a canonical numeral in capitals with its value, and\n"
-    "                          pass everything else through as it is; no VALUE and\n"
-    "                          no other option but --min-length go with it\n"
-    "                            echo 'Chapter XIV, Louis XIV' | roman -t\n"
-    "                                                         -> Chapter 14, Louis 14\n"
+    "  -t, --text              standard input is text: replace each numeral used\n"
+    "                          as a number with its value, as its context tells:\n"
+    "                          after a name, a title or a series (Louis XIV,\n"
+    "                          Super Bowl LVII), after Chapter, Act, Part and the\n"
+    "                          like, before century or Corps, as a heading at a\n"
+    "                          line's start, a year of 5 letters or more (or after\n"
+    "                          Copyright or beside a month); Number Forms (\u216B)\n"
+    "                          always. Words and codes stay (Club MIX, an IV drip,\n"
+    "                          MI5, CD4, Appendix C); everything else passes\n"
+    "                          through as it is. No VALUE and no other option but\n"
+    "                          --min-length go with it\n"
+    "                            echo 'Louis XIV met Club MIX in MDCCLXXVI.' | roman -t\n"
+    "                                                         -> Louis 14 met Club MIX in 1776.\n"
+    "      --text=all          as --text, but replace every word that is a\n"
+    "                          canonical numeral in capitals, whatever its context\n"
+    "                            echo 'Club MIX, Chapter XIV' | roman --text=all\n"
+    "                                                         -> Club 1009, Chapter 14\n"
     "      --min-length=N      with --text (and only with it), replace numerals of\n"
-    "                          N letters or more (default 2, so that the word I\n"
-    "                          stays)\n"
-    "                            echo 'I saw V' | roman -t --min-length=1\n"
+    "                          N letters or more (by default 2 with --text=all, so\n"
+    "                          that the word I stays; with --text, the context\n"
+    "                          decides)\n"
+    "                            echo 'I saw V' | roman --text=all --min-length=1\n"
     "                                                         -> 1 saw 5\n"
     "      --help              display this help and exit\n"
     "      --version           output version information and exit\n"
@@ -172,7 +184,12 @@ constexpr auto options = std::to_array<option_entry<settings>>({
          return true;
      },
      .modes = value_mode, .refusal = "--text writes values, not numerals: --zero does not go with it"},
-    {.name = "text", .letter = 't', .chooses_mode = text_mode},
+    {.name = "text", .letter = 't', .takes_argument = true, .argument_optional = true,
+     .apply = [](settings &how, std::string_view value) {
+         how.text = value == "all" ? roman::text_rule::every : roman::text_rule::context;
+         return value.empty() || value == "all";
+     },
+     .valid_arguments = "'all'", .chooses_mode = text_mode},
     {.name = "min-length", .takes_argument = true,
      .apply = [](settings &how, std::string_view value) {
          std::size_t n = 0;
