@@ -39,36 +39,113 @@ ssize_t read_here(background_io &io)
 #include <sched.h>
 
 #include <atomic>
+#include <cstdint>
 
-// One block to write and one read at a time. The caller asks for each by
-// counting it in handed or asked; the thread makes it and counts it in
-// written or read. Reads go first: they are short, and the loop waits for
-// the next input sooner than for a block to be written.
+#ifdef __linux__
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+// One block to write and one read at a time. The caller hands a block over
+// by counting it in handed, the thread counts it in written once written.
+// Neither side spins: one with nothing to do sleeps until the other counts
+// an event for it, and is woken only where it sleeps, so that a hand-over
+// to a thread at work costs no system call. A read asked for wakes nobody:
+// the thread makes it when it is next at work (reads go first: they are
+// short, and the loop waits for the next input sooner than for a block to
+// be written); where it has not begun the read by the time the caller wants
+// the input, the caller takes it back and makes it itself.
+enum read_state : int { no_read, read_asked, read_begun, read_done };
+
+// What one side sleeps on: a count of the events for it, and whether it
+// sleeps.
+struct wake_up {
+    std::atomic<std::uint32_t> events{0};
+    std::atomic<bool> sleeps{false};
+};
+
 struct background_state {
     pthread_t thread{};
-    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
-    pthread_cond_t changed = PTHREAD_COND_INITIALIZER;
     byte_source source{};
     byte_sink sink{};
     const char *data = nullptr;
     std::size_t size = 0;
     char *read_buffer = nullptr;
     std::size_t read_size = 0;
-    ssize_t got = 0;    // the read's result, read once read == asked
+    ssize_t got = 0;    // the read's result, read once reading is read_done
     int read_error = 0; // and its errno
     std::atomic<unsigned> handed{0};
     std::atomic<unsigned> written{0};
-    std::atomic<unsigned> asked{0};
-    std::atomic<unsigned> read{0};
+    std::atomic<int> reading{no_read};
     std::atomic<bool> stop{false};
+    wake_up for_thread;
+    wake_up for_caller;
     int error = 0; // the first failed write's, read once written == handed
 };
 
 namespace {
 
-// With one processor, spinning keeps from running what it waits for, and
-// working in the background gains nothing. (sysconf() would read /sys, and
-// bring more of the C library into memory than the whole thread does.)
+#ifdef __linux__
+// Sleeps while events is still seen, unless woken for no reason.
+void sleep_while(std::atomic<std::uint32_t> &events, std::uint32_t seen)
+{
+    syscall(SYS_futex, &events, FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+}
+
+void wake_sleeper(std::atomic<std::uint32_t> &events)
+{
+    syscall(SYS_futex, &events, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+#else
+pthread_mutex_t sleep_lock = PTHREAD_MUTEX_INITIALIZER;
+pthread_cond_t woken = PTHREAD_COND_INITIALIZER;
+
+void sleep_while(std::atomic<std::uint32_t> &events, std::uint32_t seen)
+{
+    pthread_mutex_lock(&sleep_lock);
+    if (events.load() == seen)
+        pthread_cond_wait(&woken, &sleep_lock);
+    pthread_mutex_unlock(&sleep_lock);
+}
+
+void wake_sleeper(std::atomic<std::uint32_t> &)
+{
+    pthread_mutex_lock(&sleep_lock);
+    pthread_cond_broadcast(&woken);
+    pthread_mutex_unlock(&sleep_lock);
+}
+#endif
+
+// Sleeps until ready() holds. The flag says that this side sleeps before
+// ready() is looked at the last time; the other side changes what ready()
+// looks at, counts an event, then looks at the flag (all sequentially
+// consistent): either this side sees the change, or the other sees the
+// flag and wakes it, and an event counted before this side sleeps keeps it
+// from sleeping.
+template <class Ready>
+void sleep_until(wake_up &side, Ready ready)
+{
+    while (!ready()) {
+        const std::uint32_t seen = side.events.load();
+        side.sleeps.store(true);
+        if (!ready())
+            sleep_while(side.events, seen);
+        side.sleeps.store(false);
+    }
+}
+
+// Tells the other side of a change to what it waits for.
+void wake(wake_up &side)
+{
+    side.events.fetch_add(1);
+    if (side.sleeps.load())
+        wake_sleeper(side.events);
+}
+
+// With one processor, the thread only takes turns with the caller: working
+// in the background gains nothing. (sysconf() would read /sys, and bring
+// more of the C library into memory than the whole thread does.)
 bool several_processors()
 {
 #ifdef CPU_COUNT
@@ -79,61 +156,29 @@ bool several_processors()
 #endif
 }
 
-inline void pause_a_moment()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
-// Waits until ready() holds. Filling a block of 128 KiB or writing one takes
-// some 30 us, less than a thread that has gone to sleep may take to wake:
-// the wait spins for a few such turns first (4096 pauses, 25 ns each on the
-// AMD EPYC it was measured on), then sleeps until the other side wakes it.
-// Spinning ten times longer made both sides slower.
-template <class Ready>
-void wait_for(background_state &s, Ready ready)
-{
-    for (unsigned spins = 0; spins < 4096; ++spins) {
-        if (ready())
-            return;
-        pause_a_moment();
-    }
-    pthread_mutex_lock(&s.lock);
-    while (!ready())
-        pthread_cond_wait(&s.changed, &s.lock);
-    pthread_mutex_unlock(&s.lock);
-}
-
-// Wakes the other side, should it sleep.
-void wake(background_state &s)
-{
-    pthread_mutex_lock(&s.lock);
-    pthread_cond_broadcast(&s.changed);
-    pthread_mutex_unlock(&s.lock);
-}
-
 void *serve(void *context)
 {
     auto &s = *static_cast<background_state *>(context);
-    unsigned written = 0, read = 0;
+    unsigned written = 0;
     for (;;) {
-        wait_for(s, [&] {
-            return s.asked.load(std::memory_order_acquire) != read ||
-                   s.handed.load(std::memory_order_acquire) != written || s.stop.load();
+        sleep_until(s.for_thread, [&] {
+            return s.reading.load() == read_asked || s.handed.load() != written || s.stop.load();
         });
-        if (s.asked.load(std::memory_order_acquire) != read) {
+        int asked = read_asked;
+        if (s.reading.compare_exchange_strong(asked, read_begun)) {
             s.got = read_some(s.source, s.read_buffer, s.read_size);
             s.read_error = errno;
-            s.read.store(++read, std::memory_order_release);
-        } else if (s.handed.load(std::memory_order_acquire) != written) {
+            s.reading.store(read_done);
+        } else if (s.handed.load() != written) {
             if (s.error == 0 && !write_all(s.sink, s.data, s.size))
                 s.error = errno;
-            s.written.store(++written, std::memory_order_release);
-        } else {
+            s.written.store(++written);
+        } else if (s.stop.load()) {
             return nullptr;
+        } else {
+            continue; // the read asked for was taken back
         }
-        wake(s);
+        wake(s.for_caller);
     }
 }
 
@@ -157,9 +202,10 @@ void start_once(background_io &io)
     s.sink = io.sink;
     s.handed = 0;
     s.written = 0;
-    s.asked = 0;
-    s.read = 0;
+    s.reading = no_read;
     s.stop = false;
+    s.for_thread.sleeps = false;
+    s.for_caller.sleeps = false;
     s.error = 0;
     if (!several_processors())
         return;
@@ -179,16 +225,28 @@ void start_once(background_io &io)
 // Waits until the thread has written every block handed over.
 int wait_until_written(background_state &s)
 {
-    const unsigned handed = s.handed.load(std::memory_order_relaxed);
-    wait_for(s, [&] { return s.written.load(std::memory_order_acquire) == handed; });
+    const unsigned handed = s.handed.load();
+    sleep_until(s.for_caller, [&] { return s.written.load() == handed; });
     return s.error;
 }
 
-// Whether the thread makes the read asked for: a read that may wait is made
-// by the caller, who writes out what it holds before it.
+// Whether the thread may make the read asked for: a read that may wait is
+// made by the caller, who writes out what it holds before it.
 bool reads_behind(const background_io &io)
 {
     return io.state != nullptr && !io.source.may_wait;
+}
+
+// Takes back the read asked for, where the thread has not begun it, and
+// is true; else waits until the thread has made it. Either way no read is
+// asked for after it.
+bool take_back_read(background_state &s)
+{
+    int asked = read_asked;
+    const bool taken = s.reading.compare_exchange_strong(asked, no_read);
+    if (!taken)
+        sleep_until(s.for_caller, [&] { return s.reading.load() != read_begun; });
+    return taken;
 }
 
 } // namespace
@@ -208,8 +266,8 @@ bool hand_over(background_io &io, const char *data, std::size_t size)
     if (io.error == 0) {
         s->data = data;
         s->size = size;
-        s->handed.fetch_add(1, std::memory_order_release);
-        wake(*s);
+        s->handed.fetch_add(1);
+        wake(s->for_thread);
     }
     return succeeded(io);
 }
@@ -218,13 +276,13 @@ void start_read(background_io &io, char *buffer, std::size_t size)
 {
     if (!io.source.may_wait)
         start_once(io);
+    ask_here(io, buffer, size);
     if (!reads_behind(io))
-        return ask_here(io, buffer, size);
+        return;
     background_state &s = *io.state;
     s.read_buffer = buffer;
     s.read_size = size;
-    s.asked.fetch_add(1, std::memory_order_release);
-    wake(s);
+    s.reading.store(read_asked);
 }
 
 ssize_t finish_read(background_io &io)
@@ -232,8 +290,9 @@ ssize_t finish_read(background_io &io)
     if (!reads_behind(io))
         return read_here(io);
     background_state &s = *io.state;
-    const unsigned asked = s.asked.load(std::memory_order_relaxed);
-    wait_for(s, [&] { return s.read.load(std::memory_order_acquire) == asked; });
+    if (take_back_read(s))
+        return read_here(io);
+    s.reading.store(no_read);
     errno = s.read_error;
     return s.got;
 }
@@ -242,8 +301,10 @@ bool finish_io(background_io &io)
 {
     if (background_state *const s = io.state) {
         io.error = wait_until_written(*s);
-        s->stop = true;
-        wake(*s);
+        take_back_read(*s);
+        s->reading.store(no_read);
+        s->stop.store(true);
+        wake(s->for_thread);
         pthread_join(s->thread, nullptr);
         io.state = nullptr;
     }

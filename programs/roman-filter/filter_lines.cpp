@@ -25,12 +25,12 @@ report_loop loop_for_this_processor()
 }
 
 // The room of the input and of the output, static, not on the stack:
-// together they are some 400 KiB. After an area of input or a block of
+// together they are some 500 KiB. After an area of input or a block of
 // output, the slack that the fixed-size copies alone read or write.
 constexpr std::size_t area_room = max_line + input_slack;
 constexpr std::size_t block_overrun = max_report + output_slack;
 alignas(64) char input_room[max_input_size + 2 * area_room];
-alignas(64) char output_room[max_output_size + 2 * block_overrun];
+alignas(64) char output_room[std::max(max_output_size, 2 * file_block_size) + 2 * block_overrun];
 
 // The input's areas, where reads go in turn: the next is read in the
 // background while the loop reports this one, from a regular file into a
