@@ -20,18 +20,6 @@ bool write_here(background_io &io, const char *data, std::size_t size)
     return succeeded(io);
 }
 
-// The read asked for, made by the caller's thread.
-void ask_here(background_io &io, char *buffer, std::size_t size)
-{
-    io.read_buffer = buffer;
-    io.read_size = size;
-}
-
-ssize_t read_here(background_io &io)
-{
-    return read_some(io.source, io.read_buffer, io.read_size);
-}
-
 } // namespace
 
 #if __has_include(<pthread.h>) && !defined(_WIN32)
@@ -47,17 +35,11 @@ ssize_t read_here(background_io &io)
 #include <unistd.h>
 #endif
 
-// One block to write and one read at a time. The caller hands a block over
-// by counting it in handed, the thread counts it in written once written.
-// Neither side spins: one with nothing to do sleeps until the other counts
-// an event for it, and is woken only where it sleeps, so that a hand-over
-// to a thread at work costs no system call. A read asked for wakes nobody:
-// the thread makes it when it is next at work (reads go first: they are
-// short, and the loop waits for the next input sooner than for a block to
-// be written); where it has not begun the read by the time the caller wants
-// the input, the caller takes it back and makes it itself.
-enum read_state : int { no_read, read_asked, read_begun, read_done };
-
+// One block to write at a time. The caller hands a block over by counting
+// it in handed, the thread counts it in written once written. Neither side
+// spins: one with nothing to do sleeps until the other counts an event for
+// it, and is woken only where it sleeps, so that a hand-over to a thread at
+// work costs no system call.
 // What one side sleeps on: a count of the events for it, and whether it
 // sleeps.
 struct wake_up {
@@ -67,17 +49,11 @@ struct wake_up {
 
 struct background_state {
     pthread_t thread{};
-    byte_source source{};
     byte_sink sink{};
     const char *data = nullptr;
     std::size_t size = 0;
-    char *read_buffer = nullptr;
-    std::size_t read_size = 0;
-    ssize_t got = 0;    // the read's result, read once reading is read_done
-    int read_error = 0; // and its errno
     std::atomic<unsigned> handed{0};
     std::atomic<unsigned> written{0};
-    std::atomic<int> reading{no_read};
     std::atomic<bool> stop{false};
     wake_up for_thread;
     wake_up for_caller;
@@ -161,29 +137,17 @@ void *serve(void *context)
     auto &s = *static_cast<background_state *>(context);
     unsigned written = 0;
     for (;;) {
-        sleep_until(s.for_thread, [&] {
-            return s.reading.load() == read_asked || s.handed.load() != written || s.stop.load();
-        });
-        int asked = read_asked;
-        if (s.reading.compare_exchange_strong(asked, read_begun)) {
-            s.got = read_some(s.source, s.read_buffer, s.read_size);
-            s.read_error = errno;
-            s.reading.store(read_done);
-        } else if (s.handed.load() != written) {
-            if (s.error == 0 && !write_all(s.sink, s.data, s.size))
-                s.error = errno;
-            s.written.store(++written);
-        } else if (s.stop.load()) {
+        sleep_until(s.for_thread, [&] { return s.handed.load() != written || s.stop.load(); });
+        if (s.handed.load() == written)
             return nullptr;
-        } else {
-            continue; // the read asked for was taken back
-        }
+        if (s.error == 0 && !write_all(s.sink, s.data, s.size))
+            s.error = errno;
+        s.written.store(++written);
         wake(s.for_caller);
     }
 }
 
-// Far more than read_some() and write_all() take, and a multiple of the
-// page size.
+// Far more than write_all() takes, and a multiple of the page size.
 constexpr std::size_t thread_stack_size = std::size_t{1} << 17;
 
 // roman-filter runs one loop at a time: one state will do, and no
@@ -198,11 +162,9 @@ void start_once(background_io &io)
         return;
     io.unthreaded = true;
     background_state &s = the_state;
-    s.source = io.source;
     s.sink = io.sink;
     s.handed = 0;
     s.written = 0;
-    s.reading = no_read;
     s.stop = false;
     s.for_thread.sleeps = false;
     s.for_caller.sleeps = false;
@@ -230,25 +192,6 @@ int wait_until_written(background_state &s)
     return s.error;
 }
 
-// Whether the thread may make the read asked for: a read that may wait is
-// made by the caller, who writes out what it holds before it.
-bool reads_behind(const background_io &io)
-{
-    return io.state != nullptr && !io.source.may_wait;
-}
-
-// Takes back the read asked for, where the thread has not begun it, and
-// is true; else waits until the thread has made it. Either way no read is
-// asked for after it.
-bool take_back_read(background_state &s)
-{
-    int asked = read_asked;
-    const bool taken = s.reading.compare_exchange_strong(asked, no_read);
-    if (!taken)
-        sleep_until(s.for_caller, [&] { return s.reading.load() != read_begun; });
-    return taken;
-}
-
 } // namespace
 
 const bool background_io_supported = true;
@@ -272,37 +215,10 @@ bool hand_over(background_io &io, const char *data, std::size_t size)
     return succeeded(io);
 }
 
-void start_read(background_io &io, char *buffer, std::size_t size)
-{
-    if (!io.source.may_wait)
-        start_once(io);
-    ask_here(io, buffer, size);
-    if (!reads_behind(io))
-        return;
-    background_state &s = *io.state;
-    s.read_buffer = buffer;
-    s.read_size = size;
-    s.reading.store(read_asked);
-}
-
-ssize_t finish_read(background_io &io)
-{
-    if (!reads_behind(io))
-        return read_here(io);
-    background_state &s = *io.state;
-    if (take_back_read(s))
-        return read_here(io);
-    s.reading.store(no_read);
-    errno = s.read_error;
-    return s.got;
-}
-
 bool finish_io(background_io &io)
 {
     if (background_state *const s = io.state) {
         io.error = wait_until_written(*s);
-        take_back_read(*s);
-        s->reading.store(no_read);
         s->stop.store(true);
         wake(s->for_thread);
         pthread_join(s->thread, nullptr);
@@ -313,24 +229,13 @@ bool finish_io(background_io &io)
 
 #else
 
-// No threads: the caller writes each block before hand_over() returns, and
-// reads in finish_read().
+// No threads: the caller writes each block before hand_over() returns.
 struct background_state {};
 const bool background_io_supported = false;
 
 bool hand_over(background_io &io, const char *data, std::size_t size)
 {
     return size == 0 ? succeeded(io) : write_here(io, data, size);
-}
-
-void start_read(background_io &io, char *buffer, std::size_t size)
-{
-    ask_here(io, buffer, size);
-}
-
-ssize_t finish_read(background_io &io)
-{
-    return read_here(io);
 }
 
 bool finish_io(background_io &io)
