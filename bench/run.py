@@ -11,19 +11,26 @@ blanks; roman::to_chars() against std::to_chars() over 1 to 3999 and over
 random values up to 1,000,000; the strict reading against the lenient one;
 roman-filter on two million lines, each build into /dev/null, through a pipe
 and into a regular file, against the plain fgets/printf driver, against
-copying its finished output through a pipe, and into a file against copying
-its finished output there in the blocks roman-filter writes
-(bench/write_floor.cpp); roman-filter's peak memory; and the roman command
-on two million numbers and on two million numerals, against the simplest
+copying its finished output through a pipe, and into a file against
+writing as many bytes there in writes of 128 KiB from one buffer
+(bench/write_floor.cpp); roman-filter into a file, threaded against the
+same run restricted to one processor (which runs unthreaded), in processor
+time and in wall time, one copy alone and as many copies side by side as
+there are processors; roman-filter's peak memory; and the roman command on
+two million numbers and on two million numerals, against the simplest
 table-driven converter (bench/table_roman.cpp), and against a Python loop
-over Debian's python3-roman; and roman --text on English prose against
-tr a-z A-Z, the median of interleaved pairs, and its peak memory.
+over Debian's python3-roman, where it is installed (else that figure is
+not measured, and not counted as missed); and roman --text on English prose
+against tr a-z A-Z, the median of interleaved pairs, and its peak memory.
 
     python3 bench/run.py [--quick]
 
 --quick runs everything fewer times, and the Python loop on a tenth of the
 values. Times are the best of runs taken in turn: noise from the rest of
-the machine only adds."""
+the machine only adds; except roman-filter into a file against its floor
+and against its unthreaded run, which are the median, min and max of the
+ratios of interleaved pairs (A, B, A, B, ...), both writing the same file
+name: what a typical run on a busy machine sees."""
 import json
 import os
 import shutil
@@ -40,6 +47,7 @@ LINES = 2_000_000
 PROSE_LINES = 600_000  # about 37 MiB
 PYTHON_VALUES = 200_000 if QUICK else 2_000_000
 RUNS = 5 if QUICK else 9
+PAIRS = 7 if QUICK else 21
 MIB = 1 << 20
 
 # The builds of roman-filter: a name, the build folder, and how to configure it.
@@ -136,6 +144,53 @@ def wall_time(command, stdin_path, stdout_path):
         return time.perf_counter() - start
 
 
+def run_timed(command, stdin_path, stdout_path):
+    """The wall and processor (user + system) seconds of one run of a
+    program, the output file opened (and emptied) before the clock starts."""
+    with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
+        start = time.perf_counter()
+        child = subprocess.Popen(command, stdin=stdin, stdout=stdout)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = time.perf_counter() - start
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        sys.exit(f"{command[0]} failed with status {child.returncode}")
+    return wall, usage.ru_utime + usage.ru_stime
+
+
+def run_side_by_side(command, copies, stdin_path, stdout_path, pin_each):
+    """The wall seconds of copies of a program started at once, each into a
+    file of its own (stdout_path and a number), until the last ends; with
+    pin_each, copy i runs on processor i alone."""
+    stdins, stdouts, children = [], [], []
+    start = time.perf_counter()
+    for i in range(copies):
+        stdins.append(open(stdin_path, "rb"))
+        stdouts.append(open(f"{stdout_path}.{i}", "wb"))
+        prefix = ["taskset", "-c", str(i)] if pin_each else []
+        children.append(subprocess.Popen(prefix + command, stdin=stdins[-1], stdout=stdouts[-1]))
+    failed = [child.wait() != 0 for child in children]
+    wall = time.perf_counter() - start
+    for f in stdins + stdouts:
+        f.close()
+    if any(failed):
+        sys.exit(f"{command[0]} failed side by side")
+    return wall
+
+
+def paired(pairs, run_a, run_b):
+    """Each figure of run_a over that of run_b, both run in turn (A, B, A,
+    B, ...) after one run each that is not counted: the median, min and max
+    of the ratios, pair by pair, of each figure the runs return."""
+    run_a()
+    run_b()
+    ratios = []
+    for _ in range(pairs):
+        a, b = run_a(), run_b()
+        ratios.append([x / y for x, y in zip(a, b)])
+    return [(statistics.median(r), min(r), max(r)) for r in zip(*ratios)]
+
+
 def best_of(runs, *cases):
     """The best time of each (command, stdin, stdout) case, run in turn."""
     best = [float("inf")] * len(cases)
@@ -187,12 +242,21 @@ class Goals:
         if not met:
             self.missed.append(label)
 
+    def check_median(self, label, figure, relation, limit, pairs):
+        """A goal on the median of paired ratios, printed with min and max."""
+        median, low, high = figure
+        self.check(label, median, relation, limit)
+        print(f"{'':<8}median of {pairs} interleaved pairs; min {low:.2f}, max {high:.2f}")
+
+    def not_measured(self, label, why):
+        print(f"{label:<58} {'-':>9}  not measured: {why}")
+
 
 def main():
     if not os.access(GNU_TIME, os.X_OK):
         sys.exit(f"{GNU_TIME} is missing: apt-get install time")
-    if subprocess.run(["/usr/bin/python3", "-c", "import roman"], capture_output=True).returncode:
-        sys.exit("Debian's python3-roman is missing: apt-get install python3-roman")
+    if not shutil.which("taskset"):
+        sys.exit("taskset is missing: apt-get install util-linux")
     build()
     print(f"machine: {os.cpu_count()} cores; {'quick: ' if QUICK else ''}best of {RUNS} runs\n")
     goals = Goals()
@@ -235,7 +299,6 @@ def main():
         ([os.path.join(BUILD, "bench", "write_floor")], output, scratch),
     ]
     best = best_of(RUNS, *cases)
-    os.remove(scratch)
     baseline_best, pipe_floor, file_floor = best[-3:]
     by_build = {name: best[3 * i:3 * i + 3] for i, (name, _) in enumerate(filters)}
     peaks = {name: peak_kib(program, big) for name, program in filters}
@@ -257,8 +320,25 @@ def main():
         if name != filters[0][0]:
             goals.check(f"{name} / g++ -O3, > /dev/null", null / o3[0], "<=", 1.10)
             goals.check(f"{name} / g++ -O3, | cat", pipe / o3[1], "<=", 1.10)
-    for name, (null, pipe, file) in by_build.items():
-        goals.check(f"{name} > file / write_floor > file", file / file_floor, "<=", 1.10)
+    print()
+    processors = os.cpu_count() or 1
+    for name, program in filters:
+        # The floor writes the finished output's size; both write one file.
+        floor_figure = paired(PAIRS, lambda: run_timed([program], big, scratch),
+                              lambda: run_timed([os.path.join(BUILD, "bench", "write_floor")], output, scratch))
+        goals.check_median(f"{name} > file / write_floor > file", floor_figure[0], "<=", 1.35, PAIRS)
+        # Restricted to one processor, roman-filter runs unthreaded.
+        alone = paired(PAIRS, lambda: run_timed([program], big, scratch),
+                       lambda: run_timed(["taskset", "-c", "0", program], big, scratch))
+        goals.check_median(f"{name} > file, processor time / on one processor", alone[1], "<=", 1.10, PAIRS)
+        goals.check_median(f"{name} > file, wall time / on one processor", alone[0], "<=", 1.0, PAIRS)
+        crowded = paired(PAIRS, lambda: [run_side_by_side([program], processors, big, scratch, False)],
+                         lambda: [run_side_by_side([program], processors, big, scratch, True)])
+        goals.check_median(f"{name} > file, {processors} side by side / each on one processor", crowded[0],
+                           "<=", 1.0, PAIRS)
+    for i in range(processors):
+        os.remove(f"{scratch}.{i}")
+    os.remove(scratch)
     for name, peak in peaks.items():
         goals.check(f"peak memory, {name}, KiB", peak, "<", 2048, 0)
     goals.check("peak memory, g++ -O3 > file, KiB", peak_into_file, "<", 2048, 0)
@@ -282,13 +362,17 @@ def main():
                                          ([table_program], values, os.devnull))
         print(f"roman, {LINES} {kind}: {roman_best:.4f} s; table-driven converter: {table_best:.4f} s")
         goals.check(f"roman / table-driven converter, {kind}", roman_best / table_best, "<=", 1.5)
-    values = generated_file("make_values", PYTHON_VALUES)
-    python_loop = ["/usr/bin/python3", os.path.join(ROOT, "bench", "roman_python.py")]
-    if not same_output([[roman_program], python_loop], values):
-        sys.exit("roman and the Python loop print different results")
-    roman_best, python_best = best_of(3, ([roman_program], values, os.devnull), (python_loop, values, os.devnull))
-    print(f"roman, {PYTHON_VALUES} mixed values: {roman_best:.4f} s; python3-roman loop: {python_best:.3f} s")
-    goals.check("python3-roman time / roman time", python_best / roman_best, ">=", 20, 1)
+    if subprocess.run(["/usr/bin/python3", "-c", "import roman"], capture_output=True).returncode:
+        goals.not_measured("python3-roman time / roman time", "Debian's python3-roman is not installed")
+    else:
+        values = generated_file("make_values", PYTHON_VALUES)
+        python_loop = ["/usr/bin/python3", os.path.join(ROOT, "bench", "roman_python.py")]
+        if not same_output([[roman_program], python_loop], values):
+            sys.exit("roman and the Python loop print different results")
+        roman_best, python_best = best_of(3, ([roman_program], values, os.devnull),
+                                          (python_loop, values, os.devnull))
+        print(f"roman, {PYTHON_VALUES} mixed values: {roman_best:.4f} s; python3-roman loop: {python_best:.3f} s")
+        goals.check("python3-roman time / roman time", python_best / roman_best, ">=", 20, 1)
 
     # roman --text on English prose with a numeral in about one sentence in
     # ten, into /dev/null, against tr a-z A-Z on the same file: the median

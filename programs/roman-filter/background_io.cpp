@@ -20,18 +20,6 @@ bool write_here(background_io &io, const char *data, std::size_t size)
     return succeeded(io);
 }
 
-// The read asked for, made by the caller's thread.
-void ask_here(background_io &io, char *buffer, std::size_t size)
-{
-    io.read_buffer = buffer;
-    io.read_size = size;
-}
-
-ssize_t read_here(background_io &io)
-{
-    return read_some(io.source, io.read_buffer, io.read_size);
-}
-
 } // namespace
 
 #if __has_include(<pthread.h>) && !defined(_WIN32)
@@ -39,36 +27,101 @@ ssize_t read_here(background_io &io)
 #include <sched.h>
 
 #include <atomic>
+#include <cstdint>
 
-// One block to write and one read at a time. The caller asks for each by
-// counting it in handed or asked; the thread makes it and counts it in
-// written or read. Reads go first: they are short, and the loop waits for
-// the next input sooner than for a block to be written.
+#ifdef __linux__
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+// One block to write at a time. The caller hands a block over by counting
+// it in handed, the thread counts it in written once written. Neither side
+// spins: one with nothing to do sleeps until the other counts an event for
+// it, and is woken only where it sleeps, so that a hand-over to a thread at
+// work costs no system call.
+// What one side sleeps on: a count of the events for it, and whether it
+// sleeps.
+struct wake_up {
+    std::atomic<std::uint32_t> events{0};
+    std::atomic<bool> sleeps{false};
+};
+
 struct background_state {
     pthread_t thread{};
-    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
-    pthread_cond_t changed = PTHREAD_COND_INITIALIZER;
-    byte_source source{};
     byte_sink sink{};
     const char *data = nullptr;
     std::size_t size = 0;
-    char *read_buffer = nullptr;
-    std::size_t read_size = 0;
-    ssize_t got = 0;    // the read's result, read once read == asked
-    int read_error = 0; // and its errno
     std::atomic<unsigned> handed{0};
     std::atomic<unsigned> written{0};
-    std::atomic<unsigned> asked{0};
-    std::atomic<unsigned> read{0};
     std::atomic<bool> stop{false};
+    wake_up for_thread;
+    wake_up for_caller;
     int error = 0; // the first failed write's, read once written == handed
 };
 
 namespace {
 
-// With one processor, spinning keeps from running what it waits for, and
-// working in the background gains nothing. (sysconf() would read /sys, and
-// bring more of the C library into memory than the whole thread does.)
+#ifdef __linux__
+// Sleeps while events is still seen, unless woken for no reason.
+void sleep_while(std::atomic<std::uint32_t> &events, std::uint32_t seen)
+{
+    syscall(SYS_futex, &events, FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+}
+
+void wake_sleeper(std::atomic<std::uint32_t> &events)
+{
+    syscall(SYS_futex, &events, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+#else
+pthread_mutex_t sleep_lock = PTHREAD_MUTEX_INITIALIZER;
+pthread_cond_t woken = PTHREAD_COND_INITIALIZER;
+
+void sleep_while(std::atomic<std::uint32_t> &events, std::uint32_t seen)
+{
+    pthread_mutex_lock(&sleep_lock);
+    if (events.load() == seen)
+        pthread_cond_wait(&woken, &sleep_lock);
+    pthread_mutex_unlock(&sleep_lock);
+}
+
+void wake_sleeper(std::atomic<std::uint32_t> &)
+{
+    pthread_mutex_lock(&sleep_lock);
+    pthread_cond_broadcast(&woken);
+    pthread_mutex_unlock(&sleep_lock);
+}
+#endif
+
+// Sleeps until ready() holds. The flag says that this side sleeps before
+// ready() is looked at the last time; the other side changes what ready()
+// looks at, counts an event, then looks at the flag (all sequentially
+// consistent): either this side sees the change, or the other sees the
+// flag and wakes it, and an event counted before this side sleeps keeps it
+// from sleeping.
+template <class Ready>
+void sleep_until(wake_up &side, Ready ready)
+{
+    while (!ready()) {
+        const std::uint32_t seen = side.events.load();
+        side.sleeps.store(true);
+        if (!ready())
+            sleep_while(side.events, seen);
+        side.sleeps.store(false);
+    }
+}
+
+// Tells the other side of a change to what it waits for.
+void wake(wake_up &side)
+{
+    side.events.fetch_add(1);
+    if (side.sleeps.load())
+        wake_sleeper(side.events);
+}
+
+// With one processor, the thread only takes turns with the caller: working
+// in the background gains nothing. (sysconf() would read /sys, and bring
+// more of the C library into memory than the whole thread does.)
 bool several_processors()
 {
 #ifdef CPU_COUNT
@@ -79,66 +132,22 @@ bool several_processors()
 #endif
 }
 
-inline void pause_a_moment()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
-// Waits until ready() holds. Filling a block of 128 KiB or writing one takes
-// some 30 us, less than a thread that has gone to sleep may take to wake:
-// the wait spins for a few such turns first (4096 pauses, 25 ns each on the
-// AMD EPYC it was measured on), then sleeps until the other side wakes it.
-// Spinning ten times longer made both sides slower.
-template <class Ready>
-void wait_for(background_state &s, Ready ready)
-{
-    for (unsigned spins = 0; spins < 4096; ++spins) {
-        if (ready())
-            return;
-        pause_a_moment();
-    }
-    pthread_mutex_lock(&s.lock);
-    while (!ready())
-        pthread_cond_wait(&s.changed, &s.lock);
-    pthread_mutex_unlock(&s.lock);
-}
-
-// Wakes the other side, should it sleep.
-void wake(background_state &s)
-{
-    pthread_mutex_lock(&s.lock);
-    pthread_cond_broadcast(&s.changed);
-    pthread_mutex_unlock(&s.lock);
-}
-
 void *serve(void *context)
 {
     auto &s = *static_cast<background_state *>(context);
-    unsigned written = 0, read = 0;
+    unsigned written = 0;
     for (;;) {
-        wait_for(s, [&] {
-            return s.asked.load(std::memory_order_acquire) != read ||
-                   s.handed.load(std::memory_order_acquire) != written || s.stop.load();
-        });
-        if (s.asked.load(std::memory_order_acquire) != read) {
-            s.got = read_some(s.source, s.read_buffer, s.read_size);
-            s.read_error = errno;
-            s.read.store(++read, std::memory_order_release);
-        } else if (s.handed.load(std::memory_order_acquire) != written) {
-            if (s.error == 0 && !write_all(s.sink, s.data, s.size))
-                s.error = errno;
-            s.written.store(++written, std::memory_order_release);
-        } else {
+        sleep_until(s.for_thread, [&] { return s.handed.load() != written || s.stop.load(); });
+        if (s.handed.load() == written)
             return nullptr;
-        }
-        wake(s);
+        if (s.error == 0 && !write_all(s.sink, s.data, s.size))
+            s.error = errno;
+        s.written.store(++written);
+        wake(s.for_caller);
     }
 }
 
-// Far more than read_some() and write_all() take, and a multiple of the
-// page size.
+// Far more than write_all() takes, and a multiple of the page size.
 constexpr std::size_t thread_stack_size = std::size_t{1} << 17;
 
 // roman-filter runs one loop at a time: one state will do, and no
@@ -153,13 +162,12 @@ void start_once(background_io &io)
         return;
     io.unthreaded = true;
     background_state &s = the_state;
-    s.source = io.source;
     s.sink = io.sink;
     s.handed = 0;
     s.written = 0;
-    s.asked = 0;
-    s.read = 0;
     s.stop = false;
+    s.for_thread.sleeps = false;
+    s.for_caller.sleeps = false;
     s.error = 0;
     if (!several_processors())
         return;
@@ -179,16 +187,9 @@ void start_once(background_io &io)
 // Waits until the thread has written every block handed over.
 int wait_until_written(background_state &s)
 {
-    const unsigned handed = s.handed.load(std::memory_order_relaxed);
-    wait_for(s, [&] { return s.written.load(std::memory_order_acquire) == handed; });
+    const unsigned handed = s.handed.load();
+    sleep_until(s.for_caller, [&] { return s.written.load() == handed; });
     return s.error;
-}
-
-// Whether the thread makes the read asked for: a read that may wait is made
-// by the caller, who writes out what it holds before it.
-bool reads_behind(const background_io &io)
-{
-    return io.state != nullptr && !io.source.may_wait;
 }
 
 } // namespace
@@ -208,42 +209,18 @@ bool hand_over(background_io &io, const char *data, std::size_t size)
     if (io.error == 0) {
         s->data = data;
         s->size = size;
-        s->handed.fetch_add(1, std::memory_order_release);
-        wake(*s);
+        s->handed.fetch_add(1);
+        wake(s->for_thread);
     }
     return succeeded(io);
-}
-
-void start_read(background_io &io, char *buffer, std::size_t size)
-{
-    if (!io.source.may_wait)
-        start_once(io);
-    if (!reads_behind(io))
-        return ask_here(io, buffer, size);
-    background_state &s = *io.state;
-    s.read_buffer = buffer;
-    s.read_size = size;
-    s.asked.fetch_add(1, std::memory_order_release);
-    wake(s);
-}
-
-ssize_t finish_read(background_io &io)
-{
-    if (!reads_behind(io))
-        return read_here(io);
-    background_state &s = *io.state;
-    const unsigned asked = s.asked.load(std::memory_order_relaxed);
-    wait_for(s, [&] { return s.read.load(std::memory_order_acquire) == asked; });
-    errno = s.read_error;
-    return s.got;
 }
 
 bool finish_io(background_io &io)
 {
     if (background_state *const s = io.state) {
         io.error = wait_until_written(*s);
-        s->stop = true;
-        wake(*s);
+        s->stop.store(true);
+        wake(s->for_thread);
         pthread_join(s->thread, nullptr);
         io.state = nullptr;
     }
@@ -252,24 +229,13 @@ bool finish_io(background_io &io)
 
 #else
 
-// No threads: the caller writes each block before hand_over() returns, and
-// reads in finish_read().
+// No threads: the caller writes each block before hand_over() returns.
 struct background_state {};
 const bool background_io_supported = false;
 
 bool hand_over(background_io &io, const char *data, std::size_t size)
 {
     return size == 0 ? succeeded(io) : write_here(io, data, size);
-}
-
-void start_read(background_io &io, char *buffer, std::size_t size)
-{
-    ask_here(io, buffer, size);
-}
-
-ssize_t finish_read(background_io &io)
-{
-    return read_here(io);
 }
 
 bool finish_io(background_io &io)

@@ -1,8 +1,8 @@
-// Reads and writes in a thread of their own while the caller works on other
-// blocks. Into a regular file a write copies the block into the page cache,
-// which takes about as long as making it, and a read from one copies the
-// input out of it; side by side with the loop, they overlap. The caller owns
-// the blocks and uses them in turn, so nothing is copied.
+// Writes in a thread of its own while the caller works on the next block.
+// Into a regular file a write copies the block into the page cache, which
+// takes about as long as making it; side by side with the loop, they
+// overlap. The caller owns the blocks and uses them in turn, so nothing is
+// copied.
 #ifndef ROMTOL_PROGRAMS_BACKGROUND_IO_HPP
 #define ROMTOL_PROGRAMS_BACKGROUND_IO_HPP
 
@@ -13,16 +13,13 @@
 struct background_state;
 
 struct background_io {
-    byte_source source;
     byte_sink sink;
     background_state *state = nullptr; // the thread, once one is started
-    bool unthreaded = false;           // every call made by the caller
+    bool unthreaded = false;           // every write made by the caller
     int error = 0;                     // the errno of the first failed write
-    char *read_buffer = nullptr;       // the read that start_read() asks for,
-    std::size_t read_size = 0;         // where it is made by the caller
 };
 
-// Whether this build can read and write in the background at all.
+// Whether this build can write in the background at all.
 extern const bool background_io_supported;
 
 // Hands size bytes at data over to be written, after the block handed over
@@ -34,17 +31,8 @@ extern const bool background_io_supported;
 // written.
 bool hand_over(background_io &io, const char *data, std::size_t size);
 
-// Asks for one read of up to size bytes from the source into buffer, which
-// is the reader's until finish_read(): one read at a time. Unthreaded, the
-// read waits for finish_read().
-void start_read(background_io &io, char *buffer, std::size_t size);
-
-// What the read asked for got, once it is done: as read_some() gives it.
-ssize_t finish_read(background_io &io);
-
-// Waits until every block handed over is written and the read asked for is
-// done, and ends the thread. False once a write has failed, with errno set to
-// that failure.
+// Waits until every block handed over is written, and ends the thread.
+// False once a write has failed, with errno set to that failure.
 bool finish_io(background_io &io);
 
 #endif

@@ -25,59 +25,47 @@ report_loop loop_for_this_processor()
 }
 
 // The room of the input and of the output, static, not on the stack:
-// together they are some 400 KiB. After an area of input or a block of
+// together they are some 500 KiB. After an area of input or a block of
 // output, the slack that the fixed-size copies alone read or write.
 constexpr std::size_t area_room = max_line + input_slack;
 constexpr std::size_t block_overrun = max_report + output_slack;
-alignas(64) char input_room[max_input_size + 2 * area_room];
-alignas(64) char output_room[max_output_size + 2 * block_overrun];
+alignas(64) char input_room[max_input_size + area_room];
+alignas(64) char output_room[std::max(max_output_size, 2 * file_block_size) + 2 * block_overrun];
 
-// The input's areas, where reads go in turn: the next is read in the
-// background while the loop reports this one, from a regular file into a
-// regular file; else the two are one. The bytes of a chunk that is not
-// whole yet go on to just before the next area, where max_line bytes are
-// kept free for them.
-struct input_areas {
-    char *area[2];
+// The input's area, where each read goes. The bytes of a chunk that is not
+// whole yet go on to just before it, where max_line bytes are kept free for
+// them. The reads are made here, into a regular file too: the thread that
+// writes would copy the input into its processor's cache, and the loop
+// would then take it from there.
+struct input_area {
+    char *area;
     std::size_t read_size;
-    unsigned next = 0;    // the area the next read goes into
-    std::size_t held = 0; // bytes of a chunk that is not whole yet, before area[next]
+    std::size_t held = 0; // bytes of a chunk that is not whole yet, before area
 };
 
-input_areas make_input_areas(std::size_t size, bool reading_ahead)
+input_area make_input_area(std::size_t size)
 {
-    std::size_t read_size = std::clamp(size, min_input_size, max_input_size);
-    if (!reading_ahead)
-        return {{input_room + max_line, input_room + max_line}, read_size};
-    read_size = (read_size + 1) / 2;
-    return {{input_room + max_line, input_room + max_line + read_size + area_room}, read_size};
+    return {input_room + max_line, std::clamp(size, min_input_size, max_input_size)};
 }
 
-void start_next_read(background_io &io, const input_areas &input)
-{
-    start_read(io, input.area[input.next], input.read_size);
-}
-
-// The bytes to report once a read into the next area got got bytes: those
-// held before it, then what was read. The other area is then the next.
+// The bytes to report once a read got got bytes: those held before the
+// area, then what was read.
 struct input_range {
     const char *first;
     const char *end;
 };
 
-input_range take_read(input_areas &input, std::size_t got)
+input_range take_read(const input_area &input, std::size_t got)
 {
-    char *const area = input.area[input.next];
-    input.next ^= input.area[0] == input.area[1] ? 0 : 1;
-    return {area - input.held, area + got};
+    return {input.area - input.held, input.area + got};
 }
 
 // Keeps what is left of range, a chunk that is not whole yet, for the next
 // read to complete.
-void hold_unfinished(input_areas &input, input_range range)
+void hold_unfinished(input_area &input, input_range range)
 {
     input.held = static_cast<std::size_t>(range.end - range.first);
-    std::memmove(input.area[input.next] - input.held, range.first, input.held);
+    std::memmove(input.area - input.held, range.first, input.held);
 }
 
 // The output's blocks: into a regular file, two, one written in the
@@ -152,21 +140,18 @@ bool report_range(report_loop report, background_io &io, output_blocks &output, 
 }
 
 // The loop over the reads, up to the end of the input or the first failure.
-stream_failure report_input(background_io &io, input_areas &input, output_blocks &output)
+stream_failure report_input(byte_source in, background_io &io, input_area &input, output_blocks &output)
 {
     const report_loop report = loop_for_this_processor();
-    start_next_read(io, input);
     for (;;) {
         // Before a read that may wait, every report made goes out.
-        if (io.source.may_wait && holds_reports(output) && !write_reports(io, output, true))
+        if (in.may_wait && holds_reports(output) && !write_reports(io, output, true))
             return write_failure(io);
-        const ssize_t got = finish_read(io);
+        const ssize_t got = read_some(in, input.area, input.read_size);
         if (got < 0)
             return {failed_call::read, errno};
         const bool at_end = got == 0;
         input_range range = take_read(input, static_cast<std::size_t>(got));
-        if (!at_end)
-            start_next_read(io, input);
         if (!report_range(report, io, output, range, at_end))
             return write_failure(io);
         if (at_end)
@@ -180,11 +165,11 @@ stream_failure report_input(background_io &io, input_areas &input, output_blocks
 stream_failure filter_lines(byte_source in, byte_sink out, buffer_sizes sizes)
 {
     const bool behind = out.regular_file && background_io_supported;
-    input_areas input = make_input_areas(sizes.input, behind && !in.may_wait);
+    input_area input = make_input_area(sizes.input);
     output_blocks output = make_output_blocks(sizes.output, behind, out.position);
-    // Anywhere but into a regular file, this thread reads and writes all.
-    background_io io{in, out, nullptr, !behind};
-    const stream_failure failure = report_input(io, input, output);
+    // Anywhere but into a regular file, this thread writes all.
+    background_io io{out, nullptr, !behind};
+    const stream_failure failure = report_input(in, io, input, output);
     // The reports held are written, and the work in the background ends.
     const bool handed = write_reports(io, output, true);
     if (!finish_io(io) || !handed)

@@ -20,10 +20,13 @@ inline constexpr std::size_t max_input_size = std::size_t{1} << 17;
 inline constexpr std::size_t max_output_size = std::size_t{1} << 18;
 inline constexpr std::size_t min_input_size = 24;
 inline constexpr std::size_t min_output_size = 84;
-// Into a regular file, the output goes in two blocks of at most this size
-// (in the room of one of max_output_size): one fills while the other is
-// written, in a thread of its own.
-inline constexpr std::size_t file_block_size = max_output_size / 2;
+// Into a regular file, the output goes in two blocks of at most this size:
+// one fills while the other is written, in a thread of its own. The larger
+// the blocks, the fewer times that thread sleeps and is woken again (each
+// time some microseconds of system time, and on a virtual machine as long
+// again before it runs); two of 192 KiB keep the peak resident size under
+// 2 MiB.
+inline constexpr std::size_t file_block_size = std::size_t{3} << 16;
 struct buffer_sizes {
     std::size_t input = max_input_size;
     std::size_t output = max_output_size;
