@@ -58,9 +58,9 @@ constexpr bool is_lone_numeral_letter(std::string_view text, std::size_t i)
     const neighbour before = word_before(text, i);
     if (!before.found || !is_blank_gap(text, before.gap, false) || !is_capitalised(text, before.word))
         return false;
-    const std::string_view w = fold(text, before.word).view();
+    const folded word = fold(text, before.word);
     for (const std::string_view label : labelling_words)
-        if (w == label)
+        if (word.view() == label)
             return false;
     return true;
 }
