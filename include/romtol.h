@@ -106,6 +106,15 @@ ROMTOL_API long long romtonum(const char *s, long long minval, long long maxval,
  * unknown flag. */
 ROMTOL_API long long romtonumf(const char *s, long long minval, long long maxval, int flags, const char **errstr);
 
+/* Compares a and b in natural order, as strcmp() does but for the numbers:
+ * a run of digits, and a Roman numeral where its context makes it one
+ * (Rocky IV, Chapter XII, Henry VIII, Final Fantasy X), compare by value,
+ * before any other byte; the bytes between them as unsigned bytes; where
+ * all of that is equal, the plain bytes. Negative, zero (only for equal
+ * strings) or positive. A total order for qsort() and bsearch(), the same
+ * whatever the locale; no allocation, no state. */
+ROMTOL_API int romtol_natcmp(const char *a, const char *b);
+
 #ifdef __cplusplus
 }
 #endif

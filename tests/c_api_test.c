@@ -1,10 +1,11 @@
 /* The header and the library used from plain C99: romtol(), is_roman(),
- * ltorom(), romtonum() and romtonumf(). */
+ * ltorom(), romtonum(), romtonumf() and romtol_natcmp(). */
 #include <romtol.h>
 
 #include <errno.h>
 #include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 static int failures;
@@ -258,8 +259,37 @@ static void test_round_trip(void)
     }
 }
 
+static int natural(const void *a, const void *b)
+{
+    return romtol_natcmp(*(const char *const *)a, *(const char *const *)b);
+}
+
+/* Lists that qsort() puts in natural order from the wrong one. */
+static void test_natcmp(void)
+{
+    static const char *const sorted[] = {"", "Chapter 2", "Chapter II", "Chapter IX", "Chapter 10",
+                                         "Final Fantasy IX", "Final Fantasy X", "Henry V", "Henry VIII",
+                                         "Rocky", "Rocky IV", "Rocky V", "Rocky Balboa", "file 007", "file 7",
+                                         "file \xE2\x85\xA8", "file \xE2\x85\xAB", "file 70"};
+    enum { count = sizeof sorted / sizeof sorted[0] };
+    const char *lines[count];
+    size_t i;
+    for (i = 0; i < count; ++i)
+        lines[i] = sorted[count - 1 - i];
+    qsort(lines, count, sizeof lines[0], natural);
+    for (i = 0; i < count; ++i)
+        if (strcmp(lines[i], sorted[i]) != 0) {
+            fprintf(stderr, "natural order: %s where %s\n", lines[i], sorted[i]);
+            expect(0, "qsort with romtol_natcmp");
+        }
+    expect(romtol_natcmp("Part 2", "Part 2") == 0, "equal strings");
+    expect(romtol_natcmp("a", "b") < 0 && romtol_natcmp("b", "a") > 0, "bytes as strcmp");
+    expect(romtol_natcmp("Part 2", "Part II") < 0 && romtol_natcmp("Part II", "Part 3") < 0, "2 and II together");
+}
+
 int main(void)
 {
+    test_natcmp();
     test_romtol();
     test_ltorom();
     test_romtonum();

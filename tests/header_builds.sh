@@ -20,6 +20,7 @@ strict-warnings)
 #include <romtol.h>
 #include <romtol/roman.hpp>
 #include <romtol/ostream.hpp>
+#include <romtol/natural.hpp>
 #include <romtol/text.hpp>
 
 #include <sstream>
@@ -59,6 +60,11 @@ std::uint64_t sum_of_numerals(std::string_view text)
     return sum;
 }
 
+bool in_natural_order(std::string_view a, std::string_view b)
+{
+    return roman::natural_compare(a, b, {true}) < 0 && roman::natural_key(a) < roman::natural_key(b);
+}
+
 bool print(long value)
 {
     std::ostringstream out;
@@ -73,7 +79,7 @@ CPP
     "$cxx" -std=c++20 $common $cxx_only -I"$include" -c "$work/use.cpp" -o "$work/cpp.o" || status=1
     # shellcheck disable=SC2086
     "$cc" -std=c99 $common -I"$include" -c "$work/use.c" -o "$work/c.o" || status=1
-    headers="romtol.h romtol/roman.hpp romtol/spelling.hpp romtol/numeral_format.hpp romtol/ostream.hpp romtol/format.hpp romtol/text.hpp"
+    headers="romtol.h romtol/roman.hpp romtol/spelling.hpp romtol/numeral_format.hpp romtol/ostream.hpp romtol/format.hpp romtol/text.hpp romtol/natural.hpp"
     printf '#include <fmt/format.h>\n' > "$work/has_fmt.cpp"
     "$cxx" -std=c++20 -fsyntax-only "$work/has_fmt.cpp" 2> /dev/null && headers="$headers romtol/fmt.hpp"
     for header in $headers; do

@@ -1,5 +1,6 @@
 // The headers of the library, built with the flags that a user's project
 // may have: no exceptions, no RTTI, no char8_t, a later standard.
+#include <romtol/natural.hpp>
 #include <romtol/numeral_format.hpp>
 #include <romtol/roman.hpp>
 #include <romtol/spelling.hpp>
@@ -16,6 +17,11 @@ std::size_t numerals_in_text(std::string_view text)
     for (const roman::text_numeral n : roman::text_numerals(text))
         count += n.size > 0;
     return count;
+}
+
+bool in_natural_order(std::string_view a, std::string_view b)
+{
+    return roman::natural_less{}(a, b) && roman::natural_key(a) < roman::natural_key(b);
 }
 
 int header_check(const char *text, char *out, std::size_t size)

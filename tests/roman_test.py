@@ -266,6 +266,31 @@ CASES = [
     (["-t", "--zero"], "X", "", "roman: --text writes values, not numerals: --zero does not go with it\n" + TRY, 2),
     (["--zer", "0"], None, "", "roman: option '--zer' is ambiguous; possibilities: '--zero-terminated' '--zero'\n"
      + TRY, 2),
+    # --sort: numbers by value, numerals where their context makes them one,
+    # before letters; the bytes where all else is equal. Checked by hand.
+    (["--sort"], "Xenosaga Episode III\nXenosaga Episode I\nXenosaga Episode II\n",
+     "Xenosaga Episode I\nXenosaga Episode II\nXenosaga Episode III\n", "", 0),
+    (["--sort"], "Rocky Balboa\nRocky V\nRocky IV\nRocky\nRocky II\n",
+     "Rocky\nRocky II\nRocky IV\nRocky V\nRocky Balboa\n", "", 0),
+    (["--sort"], "Part II\nPart 10\nPart 2\nPart 1\nClub MIX\nClub 2000\nVitamin E\nVitamin C\n",
+     "Club 2000\nClub MIX\nPart 1\nPart 2\nPart II\nPart 10\nVitamin C\nVitamin E\n", "", 0),
+    (["--sort"], "file Ⅻ\nfile 11\nfile Ⅸ\nfile 007\n\nfile 7", U("\nfile 007\nfile 7\nfile Ⅸ\nfile 11\nfile Ⅻ\n"),
+     "", 0),  # a last line without its line feed gets one
+    (["--sort", "-r"], "b\na 2\na 10\n", "b\na 10\na 2\n", "", 0),
+    (["--sort", "--unique"], "b\nB\nb\na\n", "B\na\nb\n", "", 0),
+    (["--sort", "--unique", "-f"], "b\nB\nA\na\n", "A\nb\n", "", 0),  # the first of each, in input order
+    (["--sort", "-f"], "b\nB\nA\na\nC\n", "A\na\nB\nb\nC\n", "", 0),
+    (["--sort", "-z"], "b 10\0b 9\0a\nz\0", "a\nz\0b 9\0b 10\0", "", 0),
+    (["--sort"], "", "", "", 0),
+    (["--sort", "no such file", "-"], "b\na\n", "a\nb\n", "roman: no such file: No such file or directory\n", 1),
+    (["--key"], "Part 2\nPart II\n", "Part \x02112\x01Part 2\tPart 2\nPart \x02112\x01Part II\tPart II\n", "", 0),
+    (["--key", "-z"], "a\tb\0", "a\x03\x19b\x01a\x03\x19b\ta\tb\0", "", 0),
+    (["--sort", "-l"], "", "", "roman: --sort does not go with --lower\n" + TRY, 2),
+    (["--key", "--unique"], "", "", "roman: only --sort orders lines: --unique does not go without it\n" + TRY, 2),
+    (["-r", "12"], None, "", "roman: only --sort orders lines: --reverse does not go without it\n" + TRY, 2),
+    (["-t", "-f"], "", "", "roman: only --sort and --key compare lines: --ignore-case does not go without them\n"
+     + TRY, 2),
+    (["--sort", "--text"], "", "", "roman: --text does not go with --sort\n" + TRY, 2),
 ]
 
 # Input through a pipe in pieces written apart: a value or a word cut

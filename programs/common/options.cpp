@@ -95,6 +95,12 @@ int refuse(std::string_view program, std::string_view refusal)
     return try_help(program);
 }
 
+int refuse_with_mode(std::string_view program, std::string_view mode, std::string_view name)
+{
+    write_message({program, ": --", mode, " does not go with --", name});
+    return try_help(program);
+}
+
 int write_info(std::string_view program, std::string_view text)
 {
     if (write_all(fd_sink(STDOUT_FILENO), text.data(), text.size()))

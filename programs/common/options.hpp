@@ -30,6 +30,9 @@ struct option_entry {
     unsigned chooses_mode = 0;             // the mode it chooses, if any
     unsigned modes = every_mode;           // the modes it goes with
     std::string_view refusal = {};         // the message where given in another
+    // The modes that refusal speaks of; in another, the message names the
+    // option that chose the mode ("--sort does not go with --lower").
+    unsigned refusal_modes = every_mode;
 };
 
 // The texts a program is known by.
@@ -67,6 +70,9 @@ int extra_operand(std::string_view program, std::string_view operand, std::strin
 // "PROGRAM: REFUSAL", then try_help(); returns 2.
 int refuse(std::string_view program, std::string_view refusal);
 
+// "PROGRAM: --MODE does not go with --NAME", then try_help(); returns 2.
+int refuse_with_mode(std::string_view program, std::string_view mode, std::string_view name);
+
 // Writes text to standard output for --help or --version; returns the exit
 // status: 0, or 1 with a message when it could not be written.
 int write_info(std::string_view program, std::string_view text);
@@ -102,6 +108,7 @@ command_line parse_options(const program_texts &program, const std::array<option
     opterr = 0;
     command_line result;
     std::uint32_t given = 0; // a bit for each entry of the table
+    std::size_t chooser = N; // the entry that chose the mode
     for (int c; (c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1;) {
         if (c == help_value || c == version_value) {
             result.finished = true;
@@ -123,14 +130,18 @@ command_line parse_options(const program_texts &program, const std::array<option
             result.status = bad_argument(program.name, entry.name, argument, entry.valid_arguments);
             return result;
         }
-        if (entry.chooses_mode != 0)
+        if (entry.chooses_mode != 0) {
             result.mode = entry.chooses_mode;
+            chooser = i;
+        }
         given |= std::uint32_t{1} << i;
     }
     for (std::size_t i = 0; i < N; ++i) {
         if ((given >> i & 1) != 0 && (table[i].modes & result.mode) == 0) {
             result.finished = true;
-            result.status = refuse(program.name, table[i].refusal);
+            result.status = chooser == N || (table[i].refusal_modes & result.mode) != 0
+                                ? refuse(program.name, table[i].refusal)
+                                : refuse_with_mode(program.name, table[chooser].name, table[i].name);
             return result;
         }
     }

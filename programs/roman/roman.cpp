@@ -3,6 +3,7 @@
 // input; with --text, the numerals in running text. The conversions are
 // roman::to_chars() and roman::from_chars().
 #include "convert.hpp"
+#include "sort.hpp"
 
 #include "common/io.hpp"
 #include "common/messages.hpp"
@@ -24,6 +25,8 @@ namespace {
 constexpr std::string_view usage_text =
     "Usage: roman [OPTION]... [VALUE]...\n"
     "  or:  roman --text[=all] [OPTION]...\n"
+    "  or:  roman --sort [OPTION]... [FILE]...\n"
+    "  or:  roman --key [OPTION]... [FILE]...\n"
     "Write each decimal VALUE as a Roman numeral, and each Roman numeral as a\n"
     "decimal number, one result to a line. With no VALUE, read the values from\n"
     "standard input, one to a line.\n"
@@ -87,6 +90,24 @@ constexpr std::string_view usage_text =
     "                          decides)\n"
     "                            echo 'I saw V' | roman --text=all --min-length=1\n"
     "                                                         -> 1 saw 5\n"
+    "      --sort              write the lines of the FILEs (standard input for\n"
+    "                          none, or -) in natural order: digits and the\n"
+    "                          numerals that --text takes by their value, a lone\n"
+    "                          V or X after a capitalised word too, before any\n"
+    "                          other byte; the bytes between them as bytes; equal\n"
+    "                          lines so far in the order of their bytes. Stable,\n"
+    "                          the same in every locale\n"
+    "                            printf 'Rocky V\\nRocky IV\\nRocky\\n' | roman --sort\n"
+    "                                                         -> Rocky, Rocky IV, Rocky V\n"
+    "  -r, --reverse           with --sort, the other way round\n"
+    "      --unique            with --sort, only the first of identical lines (with\n"
+    "                          -f, of lines identical but for ASCII case)\n"
+    "  -f, --ignore-case       with --sort or --key, ASCII letters compare as lower\n"
+    "                          case\n"
+    "      --key               write each line's sort key, a tab and the line: the\n"
+    "                          byte order of the keys is the natural order, so that\n"
+    "                          roman --key | LC_ALL=C sort | cut -f2- sorts more\n"
+    "                          than memory holds\n"
     "      --help              display this help and exit\n"
     "      --version           output version information and exit\n"
     "\n"
@@ -99,13 +120,20 @@ constexpr std::string_view usage_text =
     "option: put -- before it.\n"
     "\n"
     "Exit status: 0 if every value was converted (or --invalid was warn or\n"
-    "ignore), 1 if some value could not be or input or output failed, 2 for a\n"
-    "wrong option.\n";
+    "ignore), 1 if some value could not be or input or output failed (with\n"
+    "--sort and --key, a FILE could not be read), 2 for a wrong option.\n";
 
-// roman's two modes: values (on the command line or one to a line), or
-// --text. Options about writing numerals or about items do not go with
-// --text, which writes values and reads no items.
-constexpr unsigned value_mode = first_mode, text_mode = 2;
+// roman's modes: values (on the command line or one to a line), --text,
+// --sort and --key. Options about writing numerals or about items do not go
+// with --text, which writes values and reads no items; nor those about
+// numerals with --sort and --key, which write lines.
+constexpr unsigned value_mode = first_mode, text_mode = 2, sort_mode = 4, key_mode = 8;
+
+// roman's settings: the conversions', and --sort's.
+struct all_settings {
+    settings convert;
+    sort_settings sort;
+};
 
 bool parse_invalid_mode(std::string_view name, invalid_mode &mode)
 {
@@ -123,36 +151,41 @@ bool parse_invalid_mode(std::string_view name, invalid_mode &mode)
 
 // roman's options, in the order an ambiguous prefix lists its possibilities
 // ('--l': '--lower' '--lenient'); a new option is one more entry.
-constexpr auto options = std::to_array<option_entry<settings>>({
+constexpr auto options = std::to_array<option_entry<all_settings>>({
     {.name = "lower", .letter = 'l',
-     .apply = [](settings &how, std::string_view) {
+     .apply = [](all_settings &all, std::string_view) {
+         settings &how = all.convert;
          how.letters = roman::letter_case::lower;
          return true;
      },
-     .modes = value_mode, .refusal = "--text writes values, not numerals: --lower does not go with it"},
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --lower does not go with it", .refusal_modes = text_mode},
     {.name = "lenient",
-     .apply = [](settings &how, std::string_view) {
+     .apply = [](all_settings &all, std::string_view) {
+         settings &how = all.convert;
          how.reading = roman::form::lenient;
          return true;
      },
-     .modes = value_mode, .refusal = "--text reads canonical numerals only: --lenient does not go with it"},
+     .modes = value_mode, .refusal = "--text reads canonical numerals only: --lenient does not go with it", .refusal_modes = text_mode},
     {.name = "unicode", .letter = 'u',
-     .apply = [](settings &how, std::string_view) {
+     .apply = [](all_settings &all, std::string_view) {
+         settings &how = all.convert;
          how.letters_from = roman::script::unicode;
          return true;
      },
-     .modes = value_mode, .refusal = "--text writes values, not numerals: --unicode does not go with it"},
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --unicode does not go with it", .refusal_modes = text_mode},
     {.name = "concise", .takes_argument = true,
-     .apply = [](settings &how, std::string_view value) {
+     .apply = [](all_settings &all, std::string_view value) {
+         settings &how = all.convert;
          if (value.size() != 1 || value[0] < '0' || value[0] > '4')
              return false;
          how.concise = static_cast<unsigned>(value[0] - '0');
          return true;
      },
      .valid_arguments = "0, 1, 2, 3 or 4",
-     .modes = value_mode, .refusal = "--text writes values, not numerals: --concise does not go with it"},
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --concise does not go with it", .refusal_modes = text_mode},
     {.name = "vinculum", .takes_argument = true, .argument_optional = true,
-     .apply = [](settings &how, std::string_view value) {
+     .apply = [](all_settings &all, std::string_view value) {
+         settings &how = all.convert;
          if (!value.empty() && value != "ascii")
              return false;
          how.large = value.empty() ? roman::large_numbers::vinculum : roman::large_numbers::vinculum_ascii;
@@ -160,38 +193,45 @@ constexpr auto options = std::to_array<option_entry<settings>>({
          return true;
      },
      .valid_arguments = "'ascii'",
-     .modes = value_mode, .refusal = "--text writes values, not numerals: --vinculum does not go with it"},
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --vinculum does not go with it", .refusal_modes = text_mode},
     {.name = "apostrophus",
-     .apply = [](settings &how, std::string_view) {
+     .apply = [](all_settings &all, std::string_view) {
+         settings &how = all.convert;
          how.large = roman::large_numbers::apostrophus;
          how.max = 399'999;
          return true;
      },
-     .modes = value_mode, .refusal = "--text writes values, not numerals: --apostrophus does not go with it"},
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --apostrophus does not go with it", .refusal_modes = text_mode},
     {.name = "invalid", .takes_argument = true,
-     .apply = [](settings &how, std::string_view value) { return parse_invalid_mode(value, how.invalid); },
+     .apply = [](all_settings &all, std::string_view value) {
+         settings &how = all.convert; return parse_invalid_mode(value, how.invalid); },
      .valid_arguments = "'fail', 'abort', 'warn', 'ignore'",
-     .modes = value_mode, .refusal = "--text passes what is no numeral through: --invalid does not go with it"},
+     .modes = value_mode, .refusal = "--text passes what is no numeral through: --invalid does not go with it", .refusal_modes = text_mode},
     {.name = "zero-terminated", .letter = 'z',
-     .apply = [](settings &how, std::string_view) {
+     .apply = [](all_settings &all, std::string_view) {
+         settings &how = all.convert;
          how.terminator = '\0';
+         all.sort.terminator = '\0';
          return true;
      },
-     .modes = value_mode, .refusal = "--text reads text, not items: --zero-terminated does not go with it"},
+     .modes = value_mode | sort_mode | key_mode, .refusal = "--text reads text, not items: --zero-terminated does not go with it"},
     {.name = "zero",
-     .apply = [](settings &how, std::string_view) {
+     .apply = [](all_settings &all, std::string_view) {
+         settings &how = all.convert;
          how.zero = true;
          return true;
      },
-     .modes = value_mode, .refusal = "--text writes values, not numerals: --zero does not go with it"},
+     .modes = value_mode, .refusal = "--text writes values, not numerals: --zero does not go with it", .refusal_modes = text_mode},
     {.name = "text", .letter = 't', .takes_argument = true, .argument_optional = true,
-     .apply = [](settings &how, std::string_view value) {
+     .apply = [](all_settings &all, std::string_view value) {
+         settings &how = all.convert;
          how.text = value == "all" ? roman::text_rule::every : roman::text_rule::context;
          return value.empty() || value == "all";
      },
-     .valid_arguments = "'all'", .chooses_mode = text_mode},
+     .valid_arguments = "'all'", .chooses_mode = text_mode, .modes = text_mode, .refusal_modes = 0},
     {.name = "min-length", .takes_argument = true,
-     .apply = [](settings &how, std::string_view value) {
+     .apply = [](all_settings &all, std::string_view value) {
+         settings &how = all.convert;
          std::size_t n = 0;
          const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
          if (r.ec != std::errc{} || r.ptr != value.data() + value.size() || n == 0)
@@ -200,6 +240,27 @@ constexpr auto options = std::to_array<option_entry<settings>>({
          return true;
      },
      .modes = text_mode, .refusal = "only --text replaces numerals in text: --min-length does not go without it"},
+    {.name = "sort", .chooses_mode = sort_mode, .modes = sort_mode, .refusal_modes = 0},
+    {.name = "key", .chooses_mode = key_mode, .modes = key_mode, .refusal_modes = 0},
+    {.name = "reverse", .letter = 'r',
+     .apply = [](all_settings &all, std::string_view) {
+         all.sort.reverse = true;
+         return true;
+     },
+     .modes = sort_mode, .refusal = "only --sort orders lines: --reverse does not go without it"},
+    {.name = "unique",
+     .apply = [](all_settings &all, std::string_view) {
+         all.sort.unique = true;
+         return true;
+     },
+     .modes = sort_mode, .refusal = "only --sort orders lines: --unique does not go without it"},
+    {.name = "ignore-case", .letter = 'f',
+     .apply = [](all_settings &all, std::string_view) {
+         all.sort.ignore_case = true;
+         return true;
+     },
+     .modes = sort_mode | key_mode,
+     .refusal = "only --sort and --key compare lines: --ignore-case does not go without them"},
 });
 
 } // namespace
@@ -208,11 +269,12 @@ int main(int argc, char **argv)
 {
     use_binary_stdio();
     keep_utf8_in_messages_as_locale_says();
-    settings how;
+    all_settings all;
     const command_line given = parse_options({"roman", usage_text, "roman (romtol) " ROMTOL_VERSION "\n"}, options,
-                                             how, argc, argv);
+                                             all, argc, argv);
     if (given.finished)
         return given.status;
+    const settings &how = all.convert;
     if (how.large != roman::large_numbers::m_runs &&
         (how.letters_from == roman::script::unicode || how.concise != 0))
         return refuse("roman", "the marks are written in ASCII letters and the classic form: --vinculum and "
@@ -223,6 +285,16 @@ int main(int argc, char **argv)
 
     static char storage[1 << 16];
     output_buffer out{fd_sink(STDOUT_FILENO), storage, sizeof storage};
+    if (given.mode == sort_mode || given.mode == key_mode) {
+        all.sort.keys = given.mode == key_mode;
+        // --key writes as it reads; --sort reads all before it writes.
+        if (all.sort.keys && given.first_operand == argc && input_is_output(STDIN_FILENO, STDOUT_FILENO))
+            return fail("roman", "-", "input file is output file");
+        const int status = sort_lines(argv + given.first_operand, argc - given.first_operand, all.sort, out);
+        if (!flush(out))
+            return fail("roman", "write error", out.error);
+        return status;
+    }
     conversion_result result;
     if (given.first_operand == argc) {
         if (input_is_output(STDIN_FILENO, STDOUT_FILENO))
