@@ -33,26 +33,12 @@ import termios
 import time
 import unicodedata
 
+from roff import roff_text
+
 # (a regular expression that the whole command matches, why it is not run)
 NOT_RUN = [
     (r'roman-filter chapter1\.txt chapter2\.txt > report\.txt', 'reads the reader\'s own files'),
 ]
-
-# The roff escapes of the examples; any other is an error here rather than a
-# character that the page renders otherwise than the test reads it.
-ROFF_ESCAPES = {r'\e': '\\', r'\(rs': '\\', r'\-': '-', r'\(dq': '"', r'\(aq': "'", r'\&': '',
-                r'\fI': '', r'\fB': '', r'\fR': '', r'\fP': ''}
-
-
-def roff_text(line, where):
-    def replace(match):
-        text = match.group(0)
-        if text.startswith(r'\[u'):
-            return chr(int(text[3:-1], 16))
-        if text in ROFF_ESCAPES:
-            return ROFF_ESCAPES[text]
-        sys.exit(f'{where}: a roff escape that this test does not read: {text}')
-    return re.sub(r'\\(\[u[0-9A-F]{4,5}\]|\(..|f.|.)', replace, line)
 
 
 def blocks(path):

@@ -14,10 +14,11 @@ program, with LINK_FLAG..., that runs them one by one.
 """
 import concurrent.futures
 import os
-import re
 import subprocess
 import sys
 import tempfile
+
+from roff import roff_text
 
 WARNINGS = ['-std=c++20', '-Wall', '-Wextra', '-Wpedantic', '-Wconversion', '-Wsign-conversion', '-Wshadow',
             '-Wold-style-cast', '-Wcast-qual', '-Wundef', '-Werror']
@@ -25,20 +26,6 @@ OUTPUT_MARK = '// Output:'
 
 # The roff escapes that the examples use; any other is an error here rather
 # than a character that the page renders otherwise than the test reads it.
-ESCAPES = {r'\e': '\\', r'\-': '-', r'\(dq': '"', r'\(aq': "'", r'\&': ''}
-
-
-def unescape(line, where):
-    def replace(match):
-        text = match.group(0)
-        if text.startswith(r'\[u'):
-            return chr(int(text[3:-1], 16))
-        if text in ESCAPES:
-            return ESCAPES[text]
-        sys.exit(f'{where}: a roff escape that this test does not read: {text}')
-    return re.sub(r'\\(\[u[0-9A-F]{4,5}\]|\(..|.)', replace, line)
-
-
 def examples(page):
     """(line number, code lines, expected output) of each .EX block."""
     found, block, start = [], None, 0
@@ -59,7 +46,7 @@ def examples(page):
                 found.append((start, code, expected))
                 block = None
             elif block is not None:
-                block.append(unescape(line, f'{page}:{number}'))
+                block.append(roff_text(line, f'{page}:{number}'))
     return found
 
 
