@@ -23,15 +23,6 @@ constexpr roman::spelling marked(large_numbers large, roman::letter_case letters
     return {letters, roman::script::ascii, 0, large, false};
 }
 
-std::string spelled(long long value, const roman::spelling &s)
-{
-    std::string text(static_cast<std::size_t>(roman::numeral_size(value, s)), '#');
-    const auto r = roman::to_chars(text.data(), text.data() + text.size(), value, s);
-    EXPECT_EQ(r.ec, std::errc{}) << value;
-    EXPECT_EQ(r.ptr, text.data() + text.size()) << "numeral_size is what to_chars writes: " << value;
-    return text;
-}
-
 // The oracles, by the schoolbook rule: the vinculum bars the tests' own
 // numeral of the thousands; the apostrophus takes the greatest letter or
 // pair that fits, again and again.

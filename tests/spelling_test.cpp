@@ -13,15 +13,6 @@
 
 namespace {
 
-std::string spelled(long long value, const roman::spelling &s)
-{
-    std::string text(static_cast<std::size_t>(roman::numeral_size(value, s)), '#');
-    const auto r = roman::to_chars(text.data(), text.data() + text.size(), value, s);
-    EXPECT_EQ(r.ec, std::errc{}) << value;
-    EXPECT_EQ(r.ptr, text.data() + text.size()) << "numeral_size is what to_chars writes: " << value;
-    return text;
-}
-
 roman::spelling concise(unsigned form)
 {
     return {roman::letter_case::upper, roman::script::ascii, form};

@@ -23,15 +23,6 @@ std::string write(long long value, roman::letter_case c = roman::letter_case::up
     return text;
 }
 
-std::string write(long long value, const roman::spelling &s)
-{
-    std::string text(roman::numeral_size(value, s), '#');
-    const auto r = roman::to_chars(text.data(), text.data() + text.size(), value, s);
-    EXPECT_EQ(r.ec, std::errc{}) << value;
-    EXPECT_EQ(r.ptr, text.data() + text.size()) << value;
-    return text;
-}
-
 struct strict_case {
     std::string_view text;
     int value; // 0: rejected
@@ -188,7 +179,7 @@ TEST(strict, every_number_forms_character_at_every_place_in_a_numeral)
                 i + 3 < spelled.size() ? letter_value.at(spelled.substr(i + 3, 3)) : 0;
             value += next > v ? -v : v;
         }
-        const bool canonical = run > 0 && spelled == write(value, {roman::letter_case::upper, roman::script::unicode, 0});
+        const bool canonical = run > 0 && spelled == ::spelled(value, {roman::letter_case::upper, roman::script::unicode, 0});
         long read = -1;
         const auto r = roman::from_chars(text.data(), text.data() + text.size(), read, roman::form::strict,
                                          roman::script::unicode);

@@ -1,13 +1,16 @@
 // What several unit tests share: the integer types that the module takes,
-// and every string over an alphabet.
+// every string over an alphabet, and a numeral as to_chars() spells it.
 #ifndef ROMTOL_TESTS_TEST_SUPPORT_HPP
 #define ROMTOL_TESTS_TEST_SUPPORT_HPP
+
+#include <romtol/roman.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 using integer_types = testing::Types<char, signed char, unsigned char, short, unsigned short,
     int, unsigned, long, unsigned long, long long, unsigned long long>;
@@ -62,5 +65,16 @@ struct named_by_text {
         return row_name(info.param.text);
     }
 };
+
+// The numeral of value in the spelling s, as to_chars() writes it into
+// exactly numeral_size() bytes.
+inline std::string spelled(long long value, const roman::spelling &s)
+{
+    std::string text(static_cast<std::size_t>(roman::numeral_size(value, s)), '#');
+    const auto r = roman::to_chars(text.data(), text.data() + text.size(), value, s);
+    EXPECT_EQ(r.ec, std::errc{}) << value;
+    EXPECT_EQ(r.ptr, text.data() + text.size()) << "numeral_size is what to_chars writes: " << value;
+    return text;
+}
 
 #endif
