@@ -387,6 +387,14 @@ struct marked_script {
         return vinculum && next == 0xCC ? 0 : digits.rank[lead];
     }
 
+    // The lenient check's row after a plain letter, from a row that is not
+    // malformed's: a choice, not a load, as it lies on the chain that each
+    // letter waits on. Checked against the table by a static_assert below.
+    static constexpr unsigned lenient_after_plain(unsigned row) noexcept
+    {
+        return row == marked_width * mark_unbarred ? row : marked_width * mark_group;
+    }
+
     // An underscore bars the group of letters before it (IV_ in IV_VIII):
     // the scanner keeps where each group began.
     static constexpr bool groups = vinculum;
@@ -401,6 +409,16 @@ struct marked_script {
         return true;
     }
 };
+
+// lenient_after_plain() is the lenient check's table for every plain letter.
+static_assert([] {
+    for (unsigned state = 1; state < lenient_mark_states; ++state)
+        for (unsigned rank = 1; rank <= 7; ++rank)
+            if (marked_tables<false>.marks[marked_width * state + rank] !=
+                marked_script<false, true, true>::lenient_after_plain(marked_width * state))
+                return false;
+    return true;
+}());
 
 } // namespace roman::detail
 

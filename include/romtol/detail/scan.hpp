@@ -67,12 +67,13 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
             // arguments, for the constant evaluation (see read_char below).
             const auto next = static_cast<unsigned char>(p + 1 != last ? p[1] : 0);
             if (const unsigned rank = Script::plain_rank(static_cast<unsigned char>(*p), next); rank != 0) {
-                if constexpr (strict)
+                if constexpr (strict) {
                     state = tables.strict[state + rank];
-                else
-                    state = tables.marks[state + rank];
-                if (state == strict_malformed)
-                    return {p, total, out_of_range, true};
+                    if (state == strict_malformed)
+                        return {p, total, out_of_range, true};
+                } else {
+                    state = Script::lenient_after_plain(state);
+                }
                 const unsigned step = tables.step[width * pending + rank];
                 if (has_safe_range && total <= safe_limit) [[likely]]
                     total = as<T>(total + as<T>(step));
