@@ -260,15 +260,18 @@ template <bool unicode>
 inline constexpr unsigned marked_state_count = make_marked_machine<unicode, 256>().count;
 
 // The reader's tables of the marked script: the steps and the strict
-// machine as in reading_tables, and the lenient check of the marks.
+// machine as in reading_tables, and the lenient check of the marks. The
+// machines hold each next state as the start of its row (width times the
+// state): the state is the chain that each character waits on, and so
+// goes on by an add and a load.
 template <bool unicode>
 struct marked_reading_tables {
     static constexpr unsigned width = marked_width;
     static constexpr unsigned states = marked_state_count<unicode>;
     std::array<std::uint32_t, (marked_top + 1) * width> step{};
-    std::array<unsigned char, states * width> strict{};
+    std::array<std::uint16_t, states * width> strict{};
     std::array<bool, states> accepting{};
-    std::array<unsigned char, lenient_mark_states * width> marks{};
+    std::array<std::uint16_t, lenient_mark_states * width> marks{};
     std::uint32_t largest_step = 0;
 };
 
@@ -289,10 +292,10 @@ consteval marked_reading_tables<unicode> make_marked_tables()
         }
         for (unsigned state = 0; state < tables::states; ++state)
             t.strict[marked_width * state + column] =
-                static_cast<unsigned char>(machine.next[marked_width * state + column]);
+                static_cast<std::uint16_t>(marked_width * machine.next[marked_width * state + column]);
         for (unsigned state = 0; state < lenient_mark_states; ++state)
             t.marks[marked_width * state + column] =
-                static_cast<unsigned char>(lenient_mark_next(state, mark_columns[column].kind));
+                static_cast<std::uint16_t>(marked_width * lenient_mark_next(state, mark_columns[column].kind));
     }
     return t;
 }
@@ -377,6 +380,21 @@ struct marked_script {
             unicode_script::read_char(c, p, last);
     }
 
+    // The rank of lead where it is an ASCII letter that next does not bar
+    // (its column, as in ASCII), else 0: then read_char() tells what it is.
+    static constexpr unsigned plain_rank(unsigned char lead, unsigned char next) noexcept
+    {
+        return vinculum && next == 0xCC ? 0 : digits.rank[lead];
+    }
+
+    // The lenient check's row after a plain letter, from a row that is not
+    // malformed's: a choice, not a load, as it lies on the chain that each
+    // letter waits on. Checked against the table by a static_assert below.
+    static constexpr unsigned lenient_after_plain(unsigned row) noexcept
+    {
+        return row == marked_width * mark_unbarred ? row : marked_width * mark_group;
+    }
+
     // An underscore bars the group of letters before it (IV_ in IV_VIII):
     // the scanner keeps where each group began.
     static constexpr bool groups = vinculum;
@@ -391,6 +409,16 @@ struct marked_script {
         return true;
     }
 };
+
+// lenient_after_plain() is the lenient check's table for every plain letter.
+static_assert([] {
+    for (unsigned state = 1; state < lenient_mark_states; ++state)
+        for (unsigned rank = 1; rank <= 7; ++rank)
+            if (marked_tables<false>.marks[marked_width * state + rank] !=
+                marked_script<false, true, true>::lenient_after_plain(marked_width * state))
+                return false;
+    return true;
+}());
 
 } // namespace roman::detail
 

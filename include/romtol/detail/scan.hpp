@@ -47,7 +47,9 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
     constexpr bool has_safe_range = as<std::uintmax_t>(max) > tables.largest_step;
     constexpr T safe_limit = has_safe_range ? as<T>(max - tables.largest_step) : T{0};
     constexpr bool marked = requires { Script::marked; };
-    unsigned state = strict_start;
+    // A marked script's state is the start of its row of the tables.
+    constexpr unsigned row = marked ? 1 : width;
+    unsigned state = marked ? width * strict_start : strict_start;
     bool out_of_range = false;
     const char *p = first;
     // The reading after the last character that is no letter (or at the
@@ -58,6 +60,32 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
         T total;
     } group{first, pending, total};
     while (p != last) {
+        if constexpr (requires { Script::plain_rank('I', 'I'); }) {
+            // The common character of a script with marks, a plain letter
+            // with no bar after it, costs what it costs in ASCII: no mark to
+            // look for, no group to keep. Bytes, not pointers, are the
+            // arguments, for the constant evaluation (see read_char below).
+            const auto next = static_cast<unsigned char>(p + 1 != last ? p[1] : 0);
+            if (const unsigned rank = Script::plain_rank(static_cast<unsigned char>(*p), next); rank != 0) {
+                if constexpr (strict) {
+                    state = tables.strict[state + rank];
+                    if (state == strict_malformed)
+                        return {p, total, out_of_range, true};
+                } else {
+                    state = Script::lenient_after_plain(state);
+                }
+                const unsigned step = tables.step[width * pending + rank];
+                if (has_safe_range && total <= safe_limit) [[likely]]
+                    total = as<T>(total + as<T>(step));
+                else if (out_of_range || step > as<std::uintmax_t>(max - total))
+                    out_of_range = true;
+                else
+                    total = as<T>(as<std::uintmax_t>(total) + step);
+                pending = rank;
+                ++p;
+                continue;
+            }
+        }
         // Read into the loop's own variable, not returned: g++ keeps the
         // result of each call of a constant evaluation by its arguments, and
         // a call a character with a new pointer each time made a long
@@ -87,14 +115,16 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                     else
                         total = as<T>(as<std::uintmax_t>(group.total) + (letters * 1000 - before));
                 }
-                pending += barred_ranks;
+                // It stands for no letter: the last of the group stays
+                // pending, barred.
+                c.last_rank = static_cast<unsigned char>(pending + barred_ranks);
             }
         }
         if constexpr (strict || marked) {
             if constexpr (strict)
-                state = tables.strict[width * state + column];
+                state = tables.strict[row * state + column];
             else
-                state = tables.marks[width * state + column];
+                state = tables.marks[row * state + column];
             if (state == strict_malformed)
                 return {p + c.bad, total, out_of_range, true};
         }
@@ -107,16 +137,14 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
             out_of_range = true;
         else
             total = as<T>(as<std::uintmax_t>(total) + step);
-        // An underscore stands for no letter: the one before it stays pending.
-        if (!marked || c.letters != 0)
-            pending = c.last_rank;
+        pending = c.last_rank;
         p += c.size;
         if constexpr (requires { Script::groups; })
             if (Script::groups && column > 7)
                 group = {p, pending, total};
     }
     if constexpr (strict && marked)
-        if (!tables.accepting[state])
+        if (!tables.accepting[state / width])
             return {p, total, out_of_range, true};
     return {p, total, out_of_range, false};
 }
