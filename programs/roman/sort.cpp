@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -102,10 +103,10 @@ char fold(char c)
 struct folded_hash {
     std::size_t operator()(std::string_view line) const
     {
-        std::size_t h = 14695981039346656037u; // FNV-1a
+        std::uint64_t h = 14695981039346656037u; // FNV-1a, in 64 bits wherever size_t is narrower
         for (const char c : line)
             h = (h ^ static_cast<unsigned char>(fold(c))) * 1099511628211u;
-        return h;
+        return static_cast<std::size_t>(h);
     }
 };
 struct folded_equal {

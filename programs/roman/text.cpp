@@ -94,9 +94,10 @@ conversion_result convert_text(byte_source source, const settings &how, output_b
         std::size_t stop = end;  // write up to here,
         std::size_t seen = end;  // reading the context up to here
         if (!at_end) {
-            const void *line_feed = memrchr(in + behind, '\n', end - behind);
-            if (line_feed != nullptr) {
-                stop = seen = static_cast<std::size_t>(static_cast<const char *>(line_feed) - in) + 1;
+            // The last line feed: memrchr() would do, but Windows has none.
+            const std::size_t line_feed = std::string_view(in + behind, end - behind).rfind('\n');
+            if (line_feed != std::string_view::npos) {
+                stop = seen = behind + line_feed + 1;
             } else if (end == sizeof in) {
                 stop = cut_point(in, behind, end);
             } else {
