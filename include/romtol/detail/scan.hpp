@@ -52,6 +52,19 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
     unsigned state = marked ? width * strict_start : strict_start;
     bool out_of_range = false;
     const char *p = first;
+    // Adds the step of a character to total. In the safe range a step fits in
+    // T, and T's own arithmetic is the fastest; near the maximum the sum is
+    // taken without sign. A lambda over the loop's own variables, not a
+    // function of values: g++ would keep each constant-evaluated call by its
+    // arguments (see read_char below).
+    const auto add_step = [&](unsigned step) {
+        if (has_safe_range && total <= safe_limit) [[likely]]
+            total = as<T>(total + as<T>(step));
+        else if (out_of_range || step > as<std::uintmax_t>(max - total))
+            out_of_range = true;
+        else
+            total = as<T>(as<std::uintmax_t>(total) + step);
+    };
     // The reading after the last character that is no letter (or at the
     // start): where a group of letters after it began.
     [[maybe_unused]] struct {
@@ -74,13 +87,7 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                 } else {
                     state = Script::lenient_after_plain(state);
                 }
-                const unsigned step = tables.step[width * pending + rank];
-                if (has_safe_range && total <= safe_limit) [[likely]]
-                    total = as<T>(total + as<T>(step));
-                else if (out_of_range || step > as<std::uintmax_t>(max - total))
-                    out_of_range = true;
-                else
-                    total = as<T>(as<std::uintmax_t>(total) + step);
+                add_step(tables.step[width * pending + rank]);
                 pending = rank;
                 ++p;
                 continue;
@@ -128,15 +135,7 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
             if (state == strict_malformed)
                 return {p + c.bad, total, out_of_range, true};
         }
-        const unsigned step = tables.step[width * pending + column];
-        // In the safe range a step fits in T, and T's own arithmetic is the
-        // fastest; near the maximum the sum is taken without sign.
-        if (has_safe_range && total <= safe_limit) [[likely]]
-            total = as<T>(total + as<T>(step));
-        else if (out_of_range || step > as<std::uintmax_t>(max - total))
-            out_of_range = true;
-        else
-            total = as<T>(as<std::uintmax_t>(total) + step);
+        add_step(tables.step[width * pending + column]);
         pending = c.last_rank;
         p += c.size;
         if constexpr (requires { Script::groups; })
