@@ -18,15 +18,22 @@ def run(binary, flt):
     return {b["name"]: b for b in json.loads(out)["benchmarks"]}
 
 
+def classic_of(name):
+    """The benchmark of the classic numeral that the marked form's benchmark
+    name is measured against; None when name is not a marked form's."""
+    group, _, case = name.partition("/")
+    if not group.startswith("bm_spelled_") or "classic" in case:
+        return None
+    return f"{group}/{case.split('_')[0]}_classic" if group.endswith("from_chars") else f"{group}/classic"
+
+
 def per_byte(results):
     """Time per byte of each marked form over its classic numeral."""
     ratios = {}
     for name, b in results.items():
-        group, _, case = name.partition("/")
-        if not group.startswith("bm_spelled_") or "classic" in case:
-            continue
-        classic = f"{group}/{case.split('_')[0]}_classic" if group.endswith("from_chars") else f"{group}/classic"
-        ratios[name] = results[classic]["bytes_per_second"] / b["bytes_per_second"]
+        classic = classic_of(name)
+        if classic:
+            ratios[name] = results[classic]["bytes_per_second"] / b["bytes_per_second"]
     return ratios
 
 
@@ -56,4 +63,5 @@ def main():
             print(line(name, v))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,54 +1,71 @@
 #!/usr/bin/env python3
-"""Builds the project three ways, measures it and prints every speed goal
+"""Builds the project three ways, measures every speed goal and prints each
 with its figure; exits with status 1 when one is missed.
 
 The builds: g++ at -O3 in Release with the benchmarks (build/bench), and
 roman-filter as the deb preset (g++ with Debian's -O2 flags, as packaged)
 and the clang preset build it (build/bench-deb, build/bench-clang).
 
-The measures: romtol() against strtol() per call, with and without leading
-blanks; roman::to_chars() against std::to_chars() over 1 to 3999 and over
-random values up to 1,000,000; the strict reading against the lenient one;
-roman-filter on two million lines, each build into /dev/null, through a pipe
-and into a regular file, against the plain fgets/printf driver, against
-copying its finished output through a pipe, and into a file against
+The measures, each a ratio of two times: romtol() against strtol() per
+call, with and without leading blanks; roman::to_chars() against
+std::to_chars() over 1 to 3999 and over random values up to 1,000,000;
+ltorom() against roman::to_chars(); the strict reading against the lenient
+one, and of 4,000 to 99,999 against romtol(); each marked form of a numeral
+against the classic one, per byte, written and read; roman-filter on two
+million lines against the plain fgets/printf driver, through a pipe against
+copying its finished output through one, and each build into a file against
 writing as many bytes there in writes of 128 KiB from one buffer
-(bench/write_floor.cpp); roman-filter into a file, threaded against the
-same run restricted to one processor (which runs unthreaded), in processor
-time and in wall time, one copy alone and as many copies side by side as
-there are processors; roman-filter's peak memory; and the roman command on
-two million numbers and on two million numerals, against the simplest
-table-driven converter (bench/table_roman.cpp), and against a Python loop
-over Debian's python3-roman, where it is installed (else that figure is
-not measured, and not counted as missed); and roman --text on English prose
-against tr a-z A-Z, the median of interleaved pairs, and its peak memory.
+(bench/write_floor.cpp); roman-filter into a file, threaded against the same
+run restricted to one processor (which runs unthreaded), in processor time
+and in wall time, one copy alone and as many copies side by side as there
+are processors; the deb and clang builds against the g++ -O3 one into
+/dev/null, through a pipe and into a file; the roman command on two million
+numbers and on two million numerals against the simplest table-driven
+converter (bench/table_roman.cpp), and against a Python loop over Debian's
+python3-roman where it is installed; and roman --text on English prose
+against tr a-z A-Z. Besides, measured values against a limit: the peak
+memory of roman-filter and of roman --text, and how little it grows with
+the input.
 
-    python3 bench/run.py [--quick]
+Every ratio of times is the median, with min and max, of the ratios of
+interleaved pairs: for whole programs, runs of A and B in turn (A, B, A,
+B, ...) after one of each that is not counted, both writing the same file
+name when they write a file; for the benchmarks of romtol_bench, repetitions
+run in random order (--benchmark_enable_random_interleaving), the ratio
+taken repetition by repetition. A new goal whose benchmark is not in the
+binary yet, and the Python loop without python3-roman, are said to be not
+measured and are not counted as missed; an older goal without its benchmark
+is missed. Figures that are no goal (the time per call of each
+benchmark, GNU parallel's speed-up) are printed as information.
 
---quick runs everything fewer times, and the Python loop on a tenth of the
-values. Times are the best of runs taken in turn: noise from the rest of
-the machine only adds; except roman-filter into a file against its floor
-and against its unthreaded run, which are the median, min and max of the
-ratios of interleaved pairs (A, B, A, B, ...), both writing the same file
-name: what a typical run on a busy machine sees."""
+    python3 bench/run.py [--quick] [--markdown]
+
+--quick takes 7 pairs (and repetitions) in place of 21, and the Python loop
+on a tenth of the values; --markdown also prints the goals as a Markdown
+table at the end."""
+import argparse
+import collections
+import datetime
 import json
 import os
+import shlex
 import shutil
 import statistics
 import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ in bench/ for pair_runs
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pair_runs import classic_of  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build", "bench")
-QUICK = "--quick" in sys.argv[1:]
 GNU_TIME = "/usr/bin/time"
 LINES = 2_000_000
 PROSE_LINES = 600_000  # about 37 MiB
-PYTHON_VALUES = 200_000 if QUICK else 2_000_000
-RUNS = 5 if QUICK else 9
-PAIRS = 7 if QUICK else 21
 MIB = 1 << 20
+JOBS = "4"  # the machine is shared
 
 # The builds of roman-filter: a name, the build folder, and how to configure it.
 BUILDS = [
@@ -60,14 +77,59 @@ BUILDS = [
                                  "-DROMTOL_BUILD_TESTS=OFF", "-DROMTOL_BUILD_BENCH=OFF"]),
 ]
 
+# A goal on two benchmarks of romtol_bench: the time per iteration (or per
+# byte) of a over that of b, at most limit. Without a benchmark, a goal that
+# is new is not measured (the benchmark comes with the code it measures);
+# any other is missed.
+BenchmarkGoal = collections.namedtuple("BenchmarkGoal", "label a b limit per_byte new",
+                                       defaults=(False, False))
+BENCHMARK_GOALS = [
+    BenchmarkGoal("romtol / strtol, 15 digits", "bm_romtol/numeral_15", "bm_strtol/decimal_15", 0.5),
+    BenchmarkGoal("romtol / strtol, after leading blanks", "bm_romtol/leading_blanks",
+                  "bm_strtol/leading_blanks", 1.0),
+    BenchmarkGoal("roman::to_chars / std::to_chars, 1 to 3999", "bm_roman_to_chars/upper_1_to_3999",
+                  "bm_std_to_chars/1_to_3999", 1.5),
+    BenchmarkGoal("roman::to_chars / std::to_chars, random up to 1,000,000",
+                  "bm_roman_to_chars/random_to_1000000", "bm_std_to_chars/random_to_1000000", 1.15),
+    BenchmarkGoal("ltorom / roman::to_chars, 1 to 3999", "bm_ltorom/1_to_3999",
+                  "bm_roman_to_chars/upper_1_to_3999", 1.3, new=True),
+    BenchmarkGoal("strict reading / romtol, 4,000 to 99,999", "bm_from_chars_form/strict_4000_to_99999",
+                  "bm_romtol/4000_to_99999", 1.5, new=True),
+    BenchmarkGoal("strict / lenient reading, 1 to 3999", "bm_from_chars_form/strict_1_to_3999",
+                  "bm_from_chars_form/lenient_1_to_3999", 1.5),
+]
+MARKED_FORM_LIMIT = 1.5  # a marked form's time per byte over the classic numeral's
+
+# The ratio of a over b, pair by pair: median, min, max, how many pairs (of
+# what), and the median of each side.
+Figure = collections.namedtuple("Figure", "median low high count of a b")
+
+
+def parse_options(arguments):
+    parser = argparse.ArgumentParser(description="Builds the project, measures every speed goal and "
+                                                 "prints each; exit status 1 when one is missed.")
+    parser.add_argument("--quick", action="store_true",
+                        help="7 pairs (and repetitions) in place of 21, the Python loop on a tenth of the values")
+    parser.add_argument("--markdown", action="store_true",
+                        help="print the goals as a Markdown table at the end too")
+    return parser.parse_args(arguments)
+
 
 def build():
-    jobs = str(os.cpu_count() or 2)
-    for name, folder, configure in BUILDS:
+    for _, folder, configure in BUILDS:
         subprocess.run(["cmake", *configure], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
         targets = [] if folder == BUILD else ["--target", "romtol_roman_filter"]
-        subprocess.run(["cmake", "--build", folder, "-j", jobs, *targets], check=True,
+        subprocess.run(["cmake", "--build", folder, "-j", JOBS, *targets], check=True,
                        stdout=subprocess.DEVNULL)
+
+
+def bench_program(name):
+    return os.path.join(BUILD, "bench", name)
+
+
+def machine_state():
+    load = ", ".join(f"{x:.2f}" for x in os.getloadavg())
+    return f"{os.cpu_count()} processors, load average {load} (1, 5, 15 min)"
 
 
 def generated_file(generator, count, *arguments):
@@ -116,6 +178,14 @@ def output_of(program, stdin_path, stdout_path):
         subprocess.run([program], stdin=stdin, stdout=stdout, check=True)
 
 
+def same_output(commands, stdin_path):
+    outputs = []
+    for command in commands:
+        with open(stdin_path, "rb") as stdin:
+            outputs.append(subprocess.run(command, stdin=stdin, capture_output=True, check=True).stdout)
+    return all(output == outputs[0] for output in outputs)
+
+
 def peak_kib(program, path, output=os.devnull):
     """The peak resident size in KiB of one run, the median of five; program
     is a path, or a list of it and its arguments."""
@@ -135,27 +205,24 @@ def peak_kib(program, path, output=os.devnull):
     return statistics.median(peaks)
 
 
-def wall_time(command, stdin_path, stdout_path):
-    """The wall time of one run of a shell command line or program, in
-    seconds. The output file is opened (and emptied) before the clock starts."""
-    with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
-        start = time.perf_counter()
-        subprocess.run(command, stdin=stdin, stdout=stdout, check=True, shell=isinstance(command, str))
-        return time.perf_counter() - start
-
-
 def run_timed(command, stdin_path, stdout_path):
-    """The wall and processor (user + system) seconds of one run of a
-    program, the output file opened (and emptied) before the clock starts."""
+    """The wall and processor (user + system) seconds of one run of a program
+    (a list) or a shell command line (a string), the output file opened (and
+    emptied) before the clock starts."""
     with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
         start = time.perf_counter()
-        child = subprocess.Popen(command, stdin=stdin, stdout=stdout)
+        child = subprocess.Popen(command, stdin=stdin, stdout=stdout, shell=isinstance(command, str))
         _, status, usage = os.wait4(child.pid, 0)
         wall = time.perf_counter() - start
     child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
-        sys.exit(f"{command[0]} failed with status {child.returncode}")
+        sys.exit(f"{command} failed with status {child.returncode}")
     return wall, usage.ru_utime + usage.ru_stime
+
+
+def timed(command, stdin_path=os.devnull, stdout_path=os.devnull):
+    """A run of command to hand to paired(): its wall and processor seconds."""
+    return lambda: run_timed(command, stdin_path, stdout_path)
 
 
 def run_side_by_side(command, copies, stdin_path, stdout_path, pin_each):
@@ -175,236 +242,328 @@ def run_side_by_side(command, copies, stdin_path, stdout_path, pin_each):
         f.close()
     if any(failed):
         sys.exit(f"{command[0]} failed side by side")
-    return wall
+    return (wall,)
+
+
+def figure_of(a_values, b_values, of="pairs"):
+    """The ratios of a_values to b_values, index by index, as a Figure."""
+    ratios = [a / b for a, b in zip(a_values, b_values, strict=True)]
+    return Figure(statistics.median(ratios), min(ratios), max(ratios), len(ratios), of,
+                  statistics.median(a_values), statistics.median(b_values))
 
 
 def paired(pairs, run_a, run_b):
-    """Each figure of run_a over that of run_b, both run in turn (A, B, A,
-    B, ...) after one run each that is not counted: the median, min and max
-    of the ratios, pair by pair, of each figure the runs return."""
+    """run_a and run_b in turn (A, B, A, B, ...), that many pairs after one
+    run each that is not counted: a Figure for each figure the runs return
+    (wall and processor seconds, say), A over B."""
     run_a()
     run_b()
-    ratios = []
+    a_runs, b_runs = [], []
     for _ in range(pairs):
-        a, b = run_a(), run_b()
-        ratios.append([x / y for x, y in zip(a, b)])
-    return [(statistics.median(r), min(r), max(r)) for r in zip(*ratios)]
+        a_runs.append(run_a())
+        b_runs.append(run_b())
+    return [figure_of(a, b) for a, b in zip(zip(*a_runs), zip(*b_runs))]
 
 
-def best_of(runs, *cases):
-    """The best time of each (command, stdin, stdout) case, run in turn."""
-    best = [float("inf")] * len(cases)
-    for _ in range(runs):
-        for i, case in enumerate(cases):
-            best[i] = min(best[i], wall_time(*case))
-    return best
+def wall(figures):
+    return figures[0]
 
 
-def interleaved_ratios(pairs, a, b):
-    """The ratios of the wall times of case a to case b over that many
-    pairs, run a, b, a, b, ...: their median, min and max."""
-    ratios = sorted(wall_time(*a) / wall_time(*b) for _ in range(pairs))
-    return statistics.median(ratios), ratios[0], ratios[-1]
+# A goal as judged: its figures (None where there is none), its limit and
+# the verdict: met, MISSED or why it was not measured.
+Row = collections.namedtuple("Row", "label median low high relation limit verdict digits")
 
 
-def per_call_times():
-    """The best ns per call of each micro-benchmark over its repetitions,
-    run in random order."""
-    result = subprocess.run(
-        [os.path.join(BUILD, "bench", "romtol_bench"), "--benchmark_format=json",
-         f"--benchmark_repetitions={RUNS}", "--benchmark_enable_random_interleaving=true"],
-        check=True, capture_output=True, text=True)
-    times = {}
-    for row in json.loads(result.stdout)["benchmarks"]:
-        if row.get("run_type") == "iteration":
-            name = row["run_name"]
-            times[name] = min(times.get(name, row["cpu_time"]), row["cpu_time"])
-    return times
+def meets(value, relation, limit):
+    return {"<=": value <= limit, ">=": value >= limit, "<": value < limit}[relation]
 
 
-def same_output(commands, stdin_path):
-    outputs = []
-    for command in commands:
-        with open(stdin_path, "rb") as stdin:
-            outputs.append(subprocess.run(command, stdin=stdin, capture_output=True, check=True).stdout)
-    return all(output == outputs[0] for output in outputs)
+def cells_of(row, width=0):
+    return [f"{x:{width}.{row.digits}f}" if x is not None else f"{'-':>{width}}"
+            for x in (row.median, row.low, row.high)]
 
 
 class Goals:
     """The goals and their figures, printed as they come."""
 
     def __init__(self):
-        self.missed = []
+        self.rows = []
 
-    def check(self, label, value, relation, limit, digits=2):
-        met = value <= limit if relation == "<=" else value >= limit if relation == ">=" else value < limit
-        print(f"{label:<58} {value:9.{digits}f}  {relation} {limit:<7g} {'met' if met else 'MISSED'}")
-        if not met:
-            self.missed.append(label)
+    @staticmethod
+    def heading():
+        print(f"{'goal':<74} {'median':>8} {'min':>8} {'max':>8}  {'limit':<9} verdict")
 
-    def check_median(self, label, figure, relation, limit, pairs):
-        """A goal on the median of paired ratios, printed with min and max."""
-        median, low, high = figure
-        self.check(label, median, relation, limit)
-        print(f"{'':<8}median of {pairs} interleaved pairs; min {low:.2f}, max {high:.2f}")
+    def add(self, row):
+        self.rows.append(row)
+        print(f"{row.label:<74} {' '.join(cells_of(row, 8))}  {row.relation} {row.limit:<6g} {row.verdict}")
 
-    def not_measured(self, label, why):
-        print(f"{label:<58} {'-':>9}  not measured: {why}")
+    def check(self, label, figure, relation, limit, unit="s", digits=2):
+        """A goal on a Figure (or on a measured value, which has no min and
+        max), printed with the medians of its sides."""
+        value, low, high = (figure.median, figure.low, figure.high) if isinstance(figure, Figure) \
+            else (figure, None, None)
+        verdict = "met" if meets(value, relation, limit) else "MISSED"
+        self.add(Row(label, value, low, high, relation, limit, verdict, digits))
+        if isinstance(figure, Figure):
+            print(f"{'':<8}{figure.count} {figure.of}; medians {figure.a:.4g} {unit} / {figure.b:.4g} {unit}")
+
+    def not_measured(self, label, relation, limit, why, counted=False):
+        """A goal without a figure: missed when counted."""
+        verdict = "MISSED, not measured" if counted else "not measured"
+        self.add(Row(label, None, None, None, relation, limit, f"{verdict}: {why}", 2))
+
+    def missed(self):
+        return [row.label for row in self.rows if row.verdict.startswith("MISSED")]
+
+    def unmeasured(self):
+        return [row.label for row in self.rows if row.verdict.startswith("not measured")]
+
+    def markdown(self):
+        """The goals as a Markdown table: goal, median, min, max, limit, met?"""
+        lines = ["| goal | median | min | max | limit | met? |", "| --- | ---: | ---: | ---: | --- | --- |"]
+        for row in self.rows:
+            met = "yes" if row.verdict == "met" else row.verdict.replace("MISSED", "**no**")
+            goal = row.label.replace("|", "\\|")
+            lines.append(f"| {goal} | {' | '.join(cells_of(row))} | {row.relation} {row.limit:g} | {met} |")
+        return "\n".join(lines)
 
 
-def main():
-    if not os.access(GNU_TIME, os.X_OK):
-        sys.exit(f"{GNU_TIME} is missing: apt-get install time")
-    if not shutil.which("taskset"):
-        sys.exit("taskset is missing: apt-get install util-linux")
-    build()
-    print(f"machine: {os.cpu_count()} cores; {'quick: ' if QUICK else ''}best of {RUNS} runs\n")
-    goals = Goals()
+def listed_benchmarks(binary):
+    result = subprocess.run([binary, "--benchmark_list_tests"], check=True, capture_output=True, text=True)
+    return set(result.stdout.split())
 
-    times = per_call_times()
-    print(f"{'per call':<40} {'ns':>8}")
-    for name, ns in sorted(times.items()):
-        print(f"{name:<40} {ns:8.2f}")
+
+def benchmark_rows(binary, names, repetitions):
+    """The rows of each benchmark named, one a repetition in the order of
+    their index, all repetitions of all of them run in random order."""
+    if not names:
+        return {}
+    assert all(c.isalnum() or c in "_/" for name in names for c in name)
+    result = subprocess.run(
+        [binary, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
+         "--benchmark_enable_random_interleaving=true", f"--benchmark_filter=^({'|'.join(sorted(names))})$"],
+        check=True, capture_output=True, text=True)
+    rows = collections.defaultdict(list)
+    for row in json.loads(result.stdout)["benchmarks"]:
+        if row.get("run_type") == "iteration":
+            rows[row["run_name"]].append(row)
+    for name in rows:
+        rows[name].sort(key=lambda row: row["repetition_index"])
+    return rows
+
+
+def marked_form_goals(listed):
+    """Each marked form's time per byte over the classic numeral's."""
+    return [BenchmarkGoal(f"{name} / {classic_of(name).partition('/')[2]}, per byte", name, classic_of(name),
+                          MARKED_FORM_LIMIT, per_byte=True)
+            for name in sorted(listed) if classic_of(name)]
+
+
+def side_values(rows, per_byte):
+    """ns per iteration of each repetition, or ns per byte."""
+    return [1e9 / row["bytes_per_second"] if per_byte else row["cpu_time"] for row in rows]
+
+
+def print_per_call(rows):
+    print("information, not a goal: ns per iteration over the repetitions")
+    for name, reps in sorted(rows.items()):
+        times = side_values(reps, False)
+        print(f"{'':<4}{name:<48} median {statistics.median(times):8.2f}  min {min(times):8.2f}  "
+              f"max {max(times):8.2f}")
     print()
-    goals.check("romtol / strtol, 15 digits", times["bm_romtol/numeral_15"] / times["bm_strtol/decimal_15"],
-                "<=", 0.5)
-    goals.check("romtol / strtol, after leading blanks",
-                times["bm_romtol/leading_blanks"] / times["bm_strtol/leading_blanks"], "<=", 1.0)
-    goals.check("roman::to_chars / std::to_chars, 1 to 3999",
-                times["bm_roman_to_chars/upper_1_to_3999"] / times["bm_std_to_chars/1_to_3999"], "<=", 1.5)
-    goals.check("roman::to_chars / std::to_chars, random up to 1,000,000",
-                times["bm_roman_to_chars/random_to_1000000"] / times["bm_std_to_chars/random_to_1000000"],
-                "<=", 1.2)
-    goals.check("strict / lenient reading, 1 to 3999",
-                times["bm_from_chars_form/strict_1_to_3999"] / times["bm_from_chars_form/lenient_1_to_3999"],
-                "<=", 1.5)
 
-    # roman-filter, each build, into /dev/null, through a pipe and into a
-    # file; the floors: the plain driver, and copying the finished output
-    # through a pipe and into a file.
-    big = input_file(LINES)
-    filters = [(name, os.path.join(folder, "roman-filter")) for name, folder, _ in BUILDS]
-    output = os.path.join(BUILD, f"output-{LINES}.txt")
-    output_of(filters[0][1], big, output)
-    if not same_output([[program] for _, program in filters] + [[os.path.join(BUILD, "bench", "baseline_filter")]],
-                       big):
-        sys.exit("the builds of roman-filter and the baseline print different reports")
-    scratch = os.path.join(BUILD, "written.txt")
-    cases = []
-    for _, program in filters:
-        cases += [([program], big, os.devnull), (f"'{program}' | cat", big, os.devnull), ([program], big, scratch)]
-    cases += [
-        ([os.path.join(BUILD, "bench", "baseline_filter")], big, os.devnull),
-        (f"cat '{output}' | cat", os.devnull, os.devnull),
-        ([os.path.join(BUILD, "bench", "write_floor")], output, scratch),
-    ]
-    best = best_of(RUNS, *cases)
-    baseline_best, pipe_floor, file_floor = best[-3:]
-    by_build = {name: best[3 * i:3 * i + 3] for i, (name, _) in enumerate(filters)}
-    peaks = {name: peak_kib(program, big) for name, program in filters}
-    peak_into_file = peak_kib(filters[0][1], big, os.path.join(BUILD, "peak.txt"))
-    os.remove(os.path.join(BUILD, "peak.txt"))
 
-    print(f"\nroman-filter, {LINES} lines (24 MB in, 106 MB out), s:")
-    print(f"{'build':<16} {'> /dev/null':>12} {'| cat':>12} {'> file':>12} {'peak KiB':>9}")
-    for name, (null, pipe, file) in by_build.items():
-        print(f"{name:<16} {null:12.4f} {pipe:12.4f} {file:12.4f} {peaks[name]:9.0f}")
-    print(f"{'baseline (fgets + printf) > /dev/null':<40} {baseline_best:8.4f}")
-    print(f"{'cat output | cat':<40} {pipe_floor:8.4f}")
-    print(f"{'write_floor < output > file':<40} {file_floor:8.4f}\n")
+def benchmark_goals(goals, repetitions):
+    """The goals on romtol_bench: each a ratio of repetitions of two
+    benchmarks, taken repetition by repetition."""
+    binary = bench_program("romtol_bench")
+    listed = listed_benchmarks(binary)
+    wanted = BENCHMARK_GOALS + marked_form_goals(listed)
+    measured = [goal for goal in wanted if goal.a in listed and goal.b in listed]
+    rows = benchmark_rows(binary, {name for goal in measured for name in (goal.a, goal.b)}, repetitions)
+    print_per_call(rows)
+    goals.heading()
+    for goal in wanted:
+        missing = [name for name in (goal.a, goal.b) if name not in listed]
+        if missing:
+            goals.not_measured(goal.label, "<=", goal.limit, f"benchmark {missing[0]} is missing",
+                               counted=not goal.new)
+            continue
+        figure = figure_of(side_values(rows[goal.a], goal.per_byte), side_values(rows[goal.b], goal.per_byte),
+                           "repetitions")
+        goals.check(goal.label, figure, "<=", goal.limit, "ns/byte" if goal.per_byte else "ns")
 
-    o3 = by_build[filters[0][0]]
-    goals.check("baseline time / roman-filter time", baseline_best / o3[0], ">=", 6.0)
-    goals.check("roman-filter | cat / cat output | cat", o3[1] / pipe_floor, "<=", 1.5)
-    for name, (null, pipe, file) in by_build.items():
-        if name != filters[0][0]:
-            goals.check(f"{name} / g++ -O3, > /dev/null", null / o3[0], "<=", 1.10)
-            goals.check(f"{name} / g++ -O3, | cat", pipe / o3[1], "<=", 1.10)
-    print()
+
+def destinations(program, stdin_path, scratch):
+    """Runs of program into /dev/null, through a pipe and into a file."""
+    return [("> /dev/null", timed([program], stdin_path)),
+            ("| cat", timed(f"{shlex.quote(program)} | cat", stdin_path)),
+            ("> file", timed([program], stdin_path, scratch))]
+
+
+def build_goals(goals, pairs, name, program, big, output, scratch):
+    """One build of roman-filter into a file: against its floor, against
+    itself on one processor, and side by side."""
+    # The floor writes the finished output's size; both write one file.
+    floor = paired(pairs, timed([program], big, scratch), timed([bench_program("write_floor")], output, scratch))
+    goals.check(f"{name} > file / write_floor > file", wall(floor), "<=", 1.35)
+    # Restricted to one processor, roman-filter runs unthreaded.
+    alone = paired(pairs, timed([program], big, scratch), timed(["taskset", "-c", "0", program], big, scratch))
+    goals.check(f"{name} > file, processor time / on one processor", alone[1], "<=", 1.10)
+    goals.check(f"{name} > file, wall time / on one processor", wall(alone), "<=", 1.0)
     processors = os.cpu_count() or 1
-    for name, program in filters:
-        # The floor writes the finished output's size; both write one file.
-        floor_figure = paired(PAIRS, lambda: run_timed([program], big, scratch),
-                              lambda: run_timed([os.path.join(BUILD, "bench", "write_floor")], output, scratch))
-        goals.check_median(f"{name} > file / write_floor > file", floor_figure[0], "<=", 1.35, PAIRS)
-        # Restricted to one processor, roman-filter runs unthreaded.
-        alone = paired(PAIRS, lambda: run_timed([program], big, scratch),
-                       lambda: run_timed(["taskset", "-c", "0", program], big, scratch))
-        goals.check_median(f"{name} > file, processor time / on one processor", alone[1], "<=", 1.10, PAIRS)
-        goals.check_median(f"{name} > file, wall time / on one processor", alone[0], "<=", 1.0, PAIRS)
-        crowded = paired(PAIRS, lambda: [run_side_by_side([program], processors, big, scratch, False)],
-                         lambda: [run_side_by_side([program], processors, big, scratch, True)])
-        goals.check_median(f"{name} > file, {processors} side by side / each on one processor", crowded[0],
-                           "<=", 1.0, PAIRS)
+    crowded = paired(pairs, lambda: run_side_by_side([program], processors, big, scratch, False),
+                     lambda: run_side_by_side([program], processors, big, scratch, True))
+    goals.check(f"{name} > file, {processors} side by side / each on one processor", wall(crowded), "<=", 1.0)
     for i in range(processors):
         os.remove(f"{scratch}.{i}")
-    os.remove(scratch)
-    for name, peak in peaks.items():
-        goals.check(f"peak memory, {name}, KiB", peak, "<", 2048, 0)
-    goals.check("peak memory, g++ -O3 > file, KiB", peak_into_file, "<", 2048, 0)
-    filter_program = filters[0][1]
-    goals.check(f"peak memory, {LINES} / {LINES // 10} lines",
-                peaks[filters[0][0]] / peak_kib(filter_program, input_file(LINES // 10)), "<=", 1.10)
-    goals.check("peak memory, 100 MiB / 1 MiB of input",
-                peak_kib(filter_program, sized_file(100 * MIB)) / peak_kib(filter_program, sized_file(MIB)),
-                "<=", 1.10)
 
-    # roman, both ways, against the table-driven converter; and against the
-    # Python loop on values of both kinds.
+
+def filter_goals(goals, pairs):
+    """roman-filter: against its floors, build against build, and its peak memory."""
+    big = input_file(LINES)
+    filters = [(name, os.path.join(folder, "roman-filter")) for name, folder, _ in BUILDS]
+    baseline = bench_program("baseline_filter")
+    output = os.path.join(BUILD, f"output-{LINES}.txt")
+    output_of(filters[0][1], big, output)
+    if not same_output([[program] for _, program in filters] + [[baseline]], big):
+        sys.exit("the builds of roman-filter and the baseline print different reports")
+    scratch = os.path.join(BUILD, "written.txt")
+    reference_name, reference = filters[0]
+    print(f"\nroman-filter, {LINES} lines ({os.path.getsize(big) // 10**6} MB in, "
+          f"{os.path.getsize(output) // 10**6} MB out)")
+    goals.check(f"baseline (fgets + printf) / roman-filter {reference_name}, > /dev/null",
+                wall(paired(pairs, timed([baseline], big), timed([reference], big))), ">=", 6.0)
+    goals.check("roman-filter | cat / cat output | cat",
+                wall(paired(pairs, timed(f"{shlex.quote(reference)} | cat", big),
+                            timed(f"cat {shlex.quote(output)} | cat"))), "<=", 1.5)
+    for name, program in filters[1:]:
+        for (where, run_a), (_, run_b) in zip(destinations(program, big, scratch),
+                                              destinations(reference, big, scratch)):
+            goals.check(f"{name} / {reference_name}, {where}", wall(paired(pairs, run_a, run_b)), "<=", 1.10)
+    for name, program in filters:
+        build_goals(goals, pairs, name, program, big, output, scratch)
+    os.remove(scratch)
+    peak_goals(goals, filters)
+
+
+def peak_goals(goals, filters):
+    """roman-filter's peak memory: under 2 MiB, and flat in the input's size."""
+    peaks = {name: peak_kib(program, input_file(LINES)) for name, program in filters}
+    for name, peak in peaks.items():
+        goals.check(f"peak memory, {name}, KiB", peak, "<", 2048, digits=0)
+    reference_name, program = filters[0]
+    into_file = os.path.join(BUILD, "peak.txt")
+    goals.check(f"peak memory, {reference_name} > file, KiB", peak_kib(program, input_file(LINES), into_file),
+                "<", 2048, digits=0)
+    os.remove(into_file)
+    goals.check(f"peak memory, {LINES} / {LINES // 10} lines",
+                peaks[reference_name] / peak_kib(program, input_file(LINES // 10)), "<=", 1.10)
+    goals.check("peak memory, 100 MiB / 1 MiB of input",
+                peak_kib(program, sized_file(100 * MIB)) / peak_kib(program, sized_file(MIB)), "<=", 1.10)
+
+
+def python_roman_installed():
+    """Whether Debian's python3 finds a module roman, without importing it."""
+    finder = "import importlib.util, sys; sys.exit(importlib.util.find_spec('roman') is None)"
+    return subprocess.run(["/usr/bin/python3", "-I", "-c", finder], capture_output=True).returncode == 0
+
+
+def python_goal(goals, pairs, values_count, roman_program):
+    """The Python loop over python3-roman against roman, where it is installed."""
+    label = "python3-roman loop / roman, mixed values"
+    if not python_roman_installed():
+        goals.not_measured(label, ">=", 20, "Debian's python3-roman is not installed")
+        return
+    values = generated_file("make_values", values_count)
+    python_loop = ["/usr/bin/python3", os.path.join(ROOT, "bench", "roman_python.py")]
+    if not same_output([[roman_program], python_loop], values):
+        sys.exit("roman and the Python loop print different results")
+    goals.check(label, wall(paired(pairs, timed(python_loop, values), timed([roman_program], values))), ">=", 20,
+                digits=1)
+
+
+def roman_goals(goals, pairs, python_values):
+    """roman against the table-driven converter and the Python loop, and
+    roman --text against tr, with its peak memory."""
     roman_program = os.path.join(BUILD, "roman")
-    table_program = os.path.join(BUILD, "bench", "table_roman")
-    print()
-    for kind in ("numbers", "numerals"):
+    table_program = bench_program("table_roman")
+    print(f"\nroman, {LINES} values of each kind")
+    for kind, limit in (("numbers", 1.3), ("numerals", 1.5)):
         values = generated_file("make_values", LINES, kind)
         if not same_output([[roman_program], [table_program]], values):
             sys.exit(f"roman and the table-driven converter print different results for {kind}")
-        roman_best, table_best = best_of(RUNS, ([roman_program], values, os.devnull),
-                                         ([table_program], values, os.devnull))
-        print(f"roman, {LINES} {kind}: {roman_best:.4f} s; table-driven converter: {table_best:.4f} s")
-        goals.check(f"roman / table-driven converter, {kind}", roman_best / table_best, "<=", 1.5)
-    if subprocess.run(["/usr/bin/python3", "-c", "import roman"], capture_output=True).returncode:
-        goals.not_measured("python3-roman time / roman time", "Debian's python3-roman is not installed")
-    else:
-        values = generated_file("make_values", PYTHON_VALUES)
-        python_loop = ["/usr/bin/python3", os.path.join(ROOT, "bench", "roman_python.py")]
-        if not same_output([[roman_program], python_loop], values):
-            sys.exit("roman and the Python loop print different results")
-        roman_best, python_best = best_of(3, ([roman_program], values, os.devnull),
-                                          (python_loop, values, os.devnull))
-        print(f"roman, {PYTHON_VALUES} mixed values: {roman_best:.4f} s; python3-roman loop: {python_best:.3f} s")
-        goals.check("python3-roman time / roman time", python_best / roman_best, ">=", 20, 1)
+        goals.check(f"roman / table-driven converter, {kind}",
+                    wall(paired(pairs, timed([roman_program], values), timed([table_program], values))), "<=", limit)
+    python_goal(goals, pairs, python_values, roman_program)
 
-    # roman --text on English prose with a numeral in about one sentence in
-    # ten, into /dev/null, against tr a-z A-Z on the same file: the median
-    # of interleaved pairs; and its peak memory, which the size of the input
-    # and the length of its lines must not change.
+    # English prose with a numeral in about one sentence in ten; the peak
+    # memory must not change with the size of the input or the length of
+    # its lines.
     prose = generated_file("make_prose", PROSE_LINES)
-    median, least, most = interleaved_ratios(RUNS * 2 + 1, ([roman_program, "-t"], prose, os.devnull),
-                                             (["tr", "a-z", "A-Z"], prose, os.devnull))
-    print(f"\nroman -t on {os.path.getsize(prose) // MIB} MiB of prose / tr a-z A-Z: median {median:.2f} "
-          f"(min {least:.2f}, max {most:.2f}, {RUNS * 2 + 1} pairs)")
-    goals.check("roman -t / tr a-z A-Z, prose > /dev/null", median, "<=", 4.0)
+    print(f"\nroman -t, {os.path.getsize(prose) // MIB} MiB of prose")
+    goals.check("roman -t / tr a-z A-Z, prose > /dev/null",
+                wall(paired(pairs, timed([roman_program, "-t"], prose), timed(["tr", "a-z", "A-Z"], prose))),
+                "<=", 4.0)
     text_peaks = [peak_kib([roman_program, "-t"], path)
                   for path in (prose, generated_file("make_prose", PROSE_LINES // 10), one_line_file(prose))]
     goals.check("peak memory, roman -t, prose / a tenth of it", text_peaks[0] / text_peaks[1], "<=", 1.10)
     goals.check("peak memory, roman -t, the prose as one line / as lines", text_peaks[2] / text_peaks[0],
                 "<=", 1.10)
 
-    # Past one core: GNU parallel, splitting the input at line feeds and
-    # keeping the order, on 100 MiB of input. Only a figure, not a goal.
-    if shutil.which("parallel"):
-        large = sized_file(100 * MIB)
-        one_best, parallel_best = best_of(3, ([filter_program], large, os.devnull), (
-            f"parallel --will-cite --pipepart -a '{large}' --block -1 --keep-order '{filter_program}'",
-            os.devnull, os.devnull))
-        print(f"\n100 MiB: roman-filter {one_best:.3f} s, parallel --pipepart --keep-order on "
-              f"{os.cpu_count()} cores {parallel_best:.3f} s: speed-up {one_best / parallel_best:.2f}")
 
-    if goals.missed:
-        print(f"\nmissed: {', '.join(goals.missed)}")
+def parallel_figure(pairs):
+    """GNU parallel past one processor, splitting 100 MiB of input at line
+    feeds and keeping the order: information, not a goal."""
+    if not shutil.which("parallel"):
+        return
+    large = sized_file(100 * MIB)
+    program = os.path.join(BUILD, "roman-filter")
+    command = (f"parallel --will-cite --pipepart -a {shlex.quote(large)} --block -1 --keep-order "
+               f"{shlex.quote(program)}")
+    speed_up = wall(paired(pairs, timed([program], large), timed(command)))
+    print(f"\ninformation, not a goal: 100 MiB, roman-filter / parallel --pipepart --keep-order on "
+          f"{os.cpu_count()} processors: median {speed_up.median:.2f}, min {speed_up.low:.2f}, "
+          f"max {speed_up.high:.2f} ({speed_up.count} pairs; medians {speed_up.a:.4g} s / {speed_up.b:.4g} s)")
+
+
+def summary(goals):
+    """The verdict, printed; 1 when a goal is missed."""
+    unmeasured = goals.unmeasured()
+    if unmeasured:
+        print(f"\nnot measured, not counted ({len(unmeasured)}): {'; '.join(unmeasured)}")
+    missed = goals.missed()
+    if missed:
+        print(f"\nMISSED ({len(missed)} of {len(goals.rows) - len(unmeasured)} goals counted): "
+              f"{'; '.join(missed)}")
         return 1
-    print("\nall goals met")
+    print(f"\nall {len(goals.rows) - len(unmeasured)} goals counted are met")
     return 0
+
+
+def main():
+    options = parse_options(sys.argv[1:])
+    if not os.access(GNU_TIME, os.X_OK):
+        sys.exit(f"{GNU_TIME} is missing: apt-get install time")
+    if not shutil.which("taskset"):
+        sys.exit("taskset is missing: apt-get install util-linux")
+    started = time.monotonic()
+    pairs = 7 if options.quick else 21
+    header = f"{datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC; {machine_state()}"
+    print(header)
+    print(f"{'quick: ' if options.quick else ''}every ratio of times is the median of {pairs} interleaved "
+          f"pairs (or repetitions), with min and max\n")
+    build()
+    goals = Goals()
+    benchmark_goals(goals, pairs)
+    filter_goals(goals, pairs)
+    roman_goals(goals, pairs, LINES // 10 if options.quick else LINES)
+    parallel_figure(pairs)
+    status = summary(goals)
+    if options.markdown:
+        print(f"\nMeasured {header}\n\n{goals.markdown()}")
+    print(f"\ntook {(time.monotonic() - started) / 60:.1f} min, building included; at the end: {machine_state()}")
+    return status
 
 
 if __name__ == "__main__":
