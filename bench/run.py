@@ -30,9 +30,9 @@ the input.
 Every ratio of times is the median, with min and max, of the ratios of
 interleaved pairs: for whole programs, runs of A and B in turn (A, B, A,
 B, ...) after one of each that is not counted, both writing the same file
-name when they write a file; for the benchmarks of romtol_bench, repetitions
-run in random order (--benchmark_enable_random_interleaving), the ratio
-taken repetition by repetition. A new goal whose benchmark is not in the
+name when they write a file; for the benchmarks of romtol_bench, one run
+of the binary a pair, which times each benchmark once in an order of its
+own (--benchmark_enable_random_interleaving). A new goal whose benchmark is not in the
 binary yet, and the Python loop without python3-roman, are said to be not
 measured and are not counted as missed; an older goal without its benchmark
 is missed. Figures that are no goal (the time per call of each
@@ -40,7 +40,7 @@ benchmark, GNU parallel's speed-up) are printed as information.
 
     python3 bench/run.py [--quick] [--markdown]
 
---quick takes 7 pairs (and repetitions) in place of 21, and the Python loop
+--quick takes 7 pairs in place of 21, and the Python loop
 on a tenth of the values; --markdown also prints the goals as a Markdown
 table at the end."""
 import argparse
@@ -109,7 +109,7 @@ def parse_options(arguments):
     parser = argparse.ArgumentParser(description="Builds the project, measures every speed goal and "
                                                  "prints each; exit status 1 when one is missed.")
     parser.add_argument("--quick", action="store_true",
-                        help="7 pairs (and repetitions) in place of 21, the Python loop on a tenth of the values")
+                        help="7 pairs in place of 21, the Python loop on a tenth of the values")
     parser.add_argument("--markdown", action="store_true",
                         help="print the goals as a Markdown table at the end too")
     return parser.parse_args(arguments)
@@ -333,22 +333,21 @@ def listed_benchmarks(binary):
     return set(result.stdout.split())
 
 
-def benchmark_rows(binary, names, repetitions):
-    """The rows of each benchmark named, one a repetition in the order of
-    their index, all repetitions of all of them run in random order."""
+def benchmark_rows(binary, names, runs):
+    """The rows of each benchmark named, one a run of the binary: each run
+    times every benchmark once, in an order of its own, so that the two
+    sides of a pair are seconds apart, not minutes."""
     if not names:
         return {}
     assert all(c.isalnum() or c in "_/" for name in names for c in name)
-    result = subprocess.run(
-        [binary, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
-         "--benchmark_enable_random_interleaving=true", f"--benchmark_filter=^({'|'.join(sorted(names))})$"],
-        check=True, capture_output=True, text=True)
     rows = collections.defaultdict(list)
-    for row in json.loads(result.stdout)["benchmarks"]:
-        if row.get("run_type") == "iteration":
+    for _ in range(runs):
+        result = subprocess.run(
+            [binary, "--benchmark_format=json", "--benchmark_enable_random_interleaving=true",
+             f"--benchmark_filter=^({'|'.join(sorted(names))})$"],
+            check=True, capture_output=True, text=True)
+        for row in json.loads(result.stdout)["benchmarks"]:
             rows[row["run_name"]].append(row)
-    for name in rows:
-        rows[name].sort(key=lambda row: row["repetition_index"])
     return rows
 
 
@@ -360,12 +359,12 @@ def marked_form_goals(listed):
 
 
 def side_values(rows, per_byte):
-    """ns per iteration of each repetition, or ns per byte."""
+    """ns per iteration of each run, or ns per byte."""
     return [1e9 / row["bytes_per_second"] if per_byte else row["cpu_time"] for row in rows]
 
 
 def print_per_call(rows):
-    print("information, not a goal: ns per iteration over the repetitions")
+    print("information, not a goal: ns per iteration over the runs")
     for name, reps in sorted(rows.items()):
         times = side_values(reps, False)
         print(f"{'':<4}{name:<48} median {statistics.median(times):8.2f}  min {min(times):8.2f}  "
@@ -373,14 +372,14 @@ def print_per_call(rows):
     print()
 
 
-def benchmark_goals(goals, repetitions):
-    """The goals on romtol_bench: each a ratio of repetitions of two
-    benchmarks, taken repetition by repetition."""
+def benchmark_goals(goals, pairs):
+    """The goals on romtol_bench: each a ratio of two benchmarks, taken
+    run by run."""
     binary = bench_program("romtol_bench")
     listed = listed_benchmarks(binary)
     wanted = BENCHMARK_GOALS + marked_form_goals(listed)
     measured = [goal for goal in wanted if goal.a in listed and goal.b in listed]
-    rows = benchmark_rows(binary, {name for goal in measured for name in (goal.a, goal.b)}, repetitions)
+    rows = benchmark_rows(binary, {name for goal in measured for name in (goal.a, goal.b)}, pairs)
     print_per_call(rows)
     goals.heading()
     for goal in wanted:
@@ -390,7 +389,7 @@ def benchmark_goals(goals, repetitions):
                                counted=not goal.new)
             continue
         figure = figure_of(side_values(rows[goal.a], goal.per_byte), side_values(rows[goal.b], goal.per_byte),
-                           "repetitions")
+                           "runs")
         goals.check(goal.label, figure, "<=", goal.limit, "ns/byte" if goal.per_byte else "ns")
 
 
@@ -552,7 +551,7 @@ def main():
     header = f"{datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC; {machine_state()}"
     print(header)
     print(f"{'quick: ' if options.quick else ''}every ratio of times is the median of {pairs} interleaved "
-          f"pairs (or repetitions), with min and max\n")
+          f"pairs, with min and max\n")
     build()
     goals = Goals()
     benchmark_goals(goals, pairs)
