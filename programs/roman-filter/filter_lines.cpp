@@ -150,8 +150,8 @@ struct worker_room {
 worker_room worker_rooms[worker_count];
 
 // What a worker is handed by the one before it: under the read turn, the
-// bytes of a chunk that is not whole yet; under the write turn, the count
-// of reports before its block.
+// bytes of a chunk that is not whole yet; under the write turn, how many
+// bytes of reports it put before the block.
 struct worker {
     char *area;         // where its reads go
     char *block;        // where its reports go
@@ -199,11 +199,14 @@ struct slice {
     bool last;   // no slice after this one
 };
 
-// In the read turn, reads the next slice, hands the chunk at its end that may not be whole
-// yet to the next worker, and passes the read turn on. False where there
-// is no slice: an earlier one was the last.
-bool read_slice(side_by_side &s, worker &me, worker &next, std::uint32_t number, slice &got)
+// Waits for the read turn of a slice, reads it, hands the chunk at its end
+// that may not be whole yet to the next worker, and passes the read turn
+// on. False where there is no such slice: an earlier one was the last.
+bool read_slice(side_by_side &s, unsigned index, std::uint32_t number, slice &got)
 {
+    wait_for_turn(s.reading, number);
+    worker &me = s.team[index];
+    worker &next = s.team[(index + 1) % s.workers];
     const bool exists = !s.over;
     if (exists) {
         std::memcpy(me.area - me.held, me.tail, me.held);
@@ -246,10 +249,14 @@ const char *write_in_turn(side_by_side &s, worker &me, const char *reports, bool
 // Reports a slice into the worker's block; a block that fills is written
 // in the slice's turn, and what is past a multiple of unit goes on before
 // the block. Then writes the slice's reports, and hands what is past a
-// multiple of unit to the next worker.
-void report_slice(side_by_side &s, report_loop report, worker &me, worker &next, std::uint32_t number,
-                  slice &work)
+// multiple of unit to the next worker. Unless reads may wait, the worker's
+// next slice is read as soon as this one is reported, while the slice
+// before is still being written: the read is not in the way between the
+// writes. False where there is no next slice.
+bool report_slice(side_by_side &s, report_loop report, unsigned index, std::uint32_t number, slice &work)
 {
+    worker &me = s.team[index];
+    worker &next = s.team[(index + 1) % s.workers];
     const bool any_nul = holds_nul(work.range);
     const char *const full = me.block + s.block_size;
     char *reports = me.block;
@@ -268,31 +275,36 @@ void report_slice(side_by_side &s, report_loop report, worker &me, worker &next,
         std::memmove(me.block - me.carried, rest, me.carried);
         reports = me.block;
     }
+    const bool last = work.last;
+    // Where reads may wait, the reports go out first: the next read waits
+    // for the other worker's, which may wait for input.
+    const bool read_first = !turn_held && !s.in.may_wait;
+    bool more = false;
+    if (read_first)
+        more = !last && read_slice(s, index, number + s.workers, work);
     if (!turn_held)
         wait_for_turn(s.writing, number);
     // Before a read that may wait, all is written.
-    const char *const rest = write_in_turn(s, me, reports, work.last || s.in.may_wait);
+    const char *const rest = write_in_turn(s, me, reports, last || s.in.may_wait);
     me.carried = 0;
     next.carried = static_cast<std::size_t>(reports - rest);
     std::memcpy(next.block - next.carried, rest, next.carried);
     pass_turn(s.writing, number + 1);
+    if (!read_first)
+        more = !last && read_slice(s, index, number + s.workers, work);
+    return more;
 }
 
 void work_side_by_side(void *context, unsigned index)
 {
     auto &s = *static_cast<side_by_side *>(context);
     const report_loop report = loop_for_this_processor();
-    worker &me = s.team[index];
-    for (std::uint32_t number = index;; number += s.workers) {
-        wait_for_turn(s.reading, number);
-        worker &next = s.team[(index + 1) % s.workers];
-        slice work{};
-        if (!read_slice(s, me, next, number, work))
-            return;
-        report_slice(s, report, me, next, number, work);
-        if (work.last)
-            return;
-    }
+    slice work{};
+    if (!read_slice(s, index, index, work))
+        return;
+    std::uint32_t number = index;
+    while (report_slice(s, report, index, number, work))
+        number += s.workers;
 }
 
 side_by_side team_work;
