@@ -2,8 +2,8 @@
 # buffer_sizes.sh FAULT_DRIVER BASELINE MAKE_INPUT FIXTURE.in...: the loop of roman-filter
 # with tiny and odd buffer sizes, reads and writes of every awkward size, and
 # interrupted calls, must print what the fixtures expect, and on generated
-# input what the plain fgets/printf driver prints; so must it where it writes
-# in the background, as into a regular file (to-file).
+# input what the plain fgets/printf driver prints; so must it where it works
+# side by side with a thread, as into a regular file (to-file).
 set -u
 driver=$1 baseline=$2 make_input=$3
 shift 3

@@ -12,8 +12,8 @@
 //                  its output across reads (by default it writes it out
 //                  before each read, as for a pipe)
 //   to-file        writes go as into a regular file: roman-filter's loop
-//                  writes in a thread of its own, and reads there too where
-//                  they never wait (regular)
+//                  shares the work with a thread, each reading, reporting
+//                  and writing slices of the input in turn
 //   position=N     the output starts N bytes into the file, as into one
 //                  opened there or appended to
 //   log-writes     the size of each write, a line each, on standard error

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # file_too_large.sh ROMAN_FILTER BASELINE MAKE_INPUT: into a regular file,
-# roman-filter writes in the background; a write that fails there (past the
+# roman-filter shares the work with a thread; a write that fails there (past the
 # file size limit, with SIGXFSZ ignored: EFBIG) must still end it with
 # status 1 and "write error: File too large", the file holding exactly the
 # output up to the limit.

@@ -11,7 +11,7 @@ python3 "$make_input" 20000 7 > "$work/generated" || exit 1
 status=0
 for input in "$work/generated" "$@"; do
     "$baseline" < "$input" > "$work/baseline"
-    # Into a regular file, which it writes in the background, and into a
+    # Into a regular file, where a thread shares the work, and into a
     # pipe, which it writes itself.
     "$filter" < "$input" > "$work/filter"
     "$filter" < "$input" | cat > "$work/filter-piped"

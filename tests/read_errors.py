@@ -35,7 +35,7 @@ def expected_output(prefix):
 
 SETTINGS = [["7", "5"], ["4096", "4096"], ["7", "5", "regular"], ["4096", "4096", "regular"]]
 if loop == "filter":
-    # Written in the background, as into a regular file.
+    # Side by side with a thread, as into a regular file.
     SETTINGS += [s + ["to-file"] for s in SETTINGS]
 
 failures = 0

@@ -3,7 +3,7 @@
 # write(2) may on a full device) is a failure, ENOSPC, for roman-filter's
 # loop and roman's reader alike: status 1 and "write: No space left on
 # device", never a loop that tries again for ever; roman-filter's too where
-# it writes in the background (to-file).
+# a thread shares the work (to-file).
 set -u
 driver=$1 make_input=$2
 work=$(mktemp -d)

@@ -1,38 +1,40 @@
-// Writes in a thread of its own while the caller works on the next block.
-// Into a regular file a write copies the block into the page cache, which
-// takes about as long as making it; side by side with the loop, they
-// overlap. The caller owns the blocks and uses them in turn, so nothing is
-// copied.
+// Threads that work side by side with the caller, and the turns they take
+// at what they share. A turn is the number of the next piece of work
+// allowed at something (reading the input, writing the output); each
+// worker waits for the number of its own piece, then passes the turn on.
+// Nobody spins: one that waits sleeps until the turn is passed to it, and
+// is woken by one system call only where it sleeps, so that a turn passed
+// to a worker still at work costs none.
 #ifndef ROMTOL_PROGRAMS_BACKGROUND_IO_HPP
 #define ROMTOL_PROGRAMS_BACKGROUND_IO_HPP
 
-#include "common/io.hpp"
+#include <atomic>
+#include <cstdint>
 
-#include <cstddef>
+// Whether this build can start threads at all.
+extern const bool worker_threads_supported;
 
-struct background_state;
+// Whether more than one processor may run this process: with one, threads
+// would only take turns with each other.
+bool several_processors();
 
-struct background_io {
-    byte_sink sink;
-    background_state *state = nullptr; // the thread, once one is started
-    bool unthreaded = false;           // every write made by the caller
-    int error = 0;                     // the errno of the first failed write
+struct turn {
+    std::atomic<std::uint32_t> next{0}; // the number whose turn it is
+    std::atomic<std::uint32_t> sleepers{0};
 };
 
-// Whether this build can write in the background at all.
-extern const bool background_io_supported;
+// Returns once the turn is mine.
+void wait_for_turn(turn &t, std::uint32_t mine);
 
-// Hands size bytes at data over to be written, after the block handed over
-// before them is written: data must stay as it is until the next call.
-// Starts the thread at the first call; unthreaded, where one cannot be
-// started, or where this build has no threads, writes every block itself
-// before it returns. Nothing is done for no bytes. False once a write has
-// failed, with errno set to that failure; from then on nothing more is
-// written.
-bool hand_over(background_io &io, const char *data, std::size_t size);
+// Makes it the turn of next, waking whoever sleeps on the turn. What was
+// written before is seen by the one whose turn it is once it has waited.
+void pass_turn(turn &t, std::uint32_t next);
 
-// Waits until every block handed over is written, and ends the thread.
-// False once a write has failed, with errno set to that failure.
-bool finish_io(background_io &io);
+// Starts threads running work(context, i) for i = 1 up to count - 1, the
+// caller being worker 0; returns how many started (they are the first).
+unsigned start_workers(void (*work)(void *context, unsigned worker), void *context, unsigned count);
+
+// Waits until the started threads have ended.
+void join_workers(unsigned started);
 
 #endif

@@ -20,13 +20,21 @@ inline constexpr std::size_t max_input_size = std::size_t{1} << 17;
 inline constexpr std::size_t max_output_size = std::size_t{1} << 18;
 inline constexpr std::size_t min_input_size = 24;
 inline constexpr std::size_t min_output_size = 84;
-// Into a regular file, the output goes in two blocks of at most this size:
-// one fills while the other is written, in a thread of its own. The larger
-// the blocks, the fewer times that thread sleeps and is woken again (each
-// time some microseconds of system time, and on a virtual machine as long
-// again before it runs); two of 192 KiB keep the peak resident size under
-// 2 MiB.
-inline constexpr std::size_t file_block_size = std::size_t{3} << 16;
+// Into a regular file, with more than one processor, the work is shared
+// by worker_count workers (the caller and threads), each of which reads a
+// slice of the input of at most slice_size bytes in its turn, makes its
+// reports into a block of its own of at most worker_block_size bytes, and
+// writes them in its turn: a write copies the reports into the page cache
+// from the processor that made them. Writes there end where the file
+// reaches a multiple of file_unit (or of the block size, where that is
+// less), what a slice's reports run past that going on before the next
+// slice's: writes that end inside such a unit went into the page cache a
+// fifth slower. Slices are as large as the peak resident size allows
+// (under 2 MiB), so that the workers rarely wait for each other.
+inline constexpr unsigned worker_count = 2;
+inline constexpr std::size_t slice_size = std::size_t{1} << 15;
+inline constexpr std::size_t worker_block_size = std::size_t{5} << 15;
+inline constexpr std::size_t file_unit = std::size_t{1} << 16;
 struct buffer_sizes {
     std::size_t input = max_input_size;
     std::size_t output = max_output_size;
@@ -38,7 +46,8 @@ struct buffer_sizes {
 // where <line> is the chunk without its line feed, up to its first NUL, and
 // <value> and <remainder> are what romtol() makes of it. Reads and writes in
 // blocks, but before a read that may wait it writes out every report it
-// holds. Stops at the end of the input or at the first failure, which it
+// holds (side by side, every report of what was read before is written
+// without waiting for more input). Stops at the end of the input or at the first failure, which it
 // returns; the reports of every whole chunk read before a read failure are
 // written first. An interrupted read or write (EINTR) is tried again, and a
 // short write is completed.
