@@ -102,10 +102,14 @@ constexpr void spell_below_top(std::uintmax_t rest, unsigned top, unsigned conci
 }
 
 // The plain numerals of 0 to 999, in upper case, for the plain spelling's
-// quick path: one lookup and a few fixed moves.
+// quick path: one lookup and a few fixed moves. The letters end the entry,
+// after M in the bytes that they leave, so that the entry's 16 bytes, moved
+// to end at a numeral's end, write its last letters and the M before them.
 struct short_numeral {
+    unsigned char length;         // first, so that the letters end the 16 bytes
     std::array<char, 15> letters; // DCCCLXXXVIII, the longest, has 12
-    unsigned char length;         // and 16 bytes in all, a shift to index
+
+    constexpr const char *begin() const noexcept { return letters.data() + letters.size() - length; }
 };
 
 consteval std::array<short_numeral, 1000> make_short_numerals()
@@ -113,8 +117,12 @@ consteval std::array<short_numeral, 1000> make_short_numerals()
     std::array<short_numeral, 1000> numerals{};
     for (unsigned n = 0; n < 1000; ++n) {
         short_numeral &numeral = numerals[n];
+        spell_below_top(n, top_rank(false), 0, [&numeral](unsigned) noexcept { ++numeral.length; });
+        unsigned i = 0;
+        for (; i + numeral.length < numeral.letters.size(); ++i)
+            numeral.letters[i] = upper_letter(7);
         spell_below_top(n, top_rank(false), 0,
-                        [&numeral](unsigned rank) noexcept { numeral.letters[numeral.length++] = upper_letter(rank); });
+                        [&numeral, &i](unsigned rank) noexcept { numeral.letters[i++] = upper_letter(rank); });
     }
     return numerals;
 }
@@ -196,19 +204,41 @@ constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
            plain_bytes(value % 1000u);
 }
 
+// The 16 bytes at from into to, each ORed with fold.
+inline void move_16(char *to, const char *from, char fold) noexcept
+{
+    const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
+    std::uint64_t bytes[2];
+    std::memcpy(bytes, from, 16);
+    bytes[0] |= fold8;
+    bytes[1] |= fold8;
+    std::memcpy(to, bytes, 16);
+}
+
 // Writes thousands letters M, then the letters of a short numeral, each ORed
 // with fold (0, or the bit that makes an ASCII letter lower case), and
 // returns the end. Into a char buffer at run time in a few fixed moves,
-// which read no further than the short numeral's 15 letters.
+// which write no byte past the numeral's.
 template <class Out>
 constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_numeral &numeral, char fold) noexcept(
     writes_without_throwing<Out>)
 {
     const char m = static_cast<char>(upper_letter(7) | fold);
     const std::size_t size = numeral.length;
-    const char *from = numeral.letters.data();
+    const char *from = numeral.begin();
     if constexpr (std::is_same_v<Out, char *>) {
         if (!std::is_constant_evaluated()) {
+            const auto entry = reinterpret_cast<const char *>(&numeral);
+            static_assert(sizeof(short_numeral) == 16);
+            if (thousands + size >= 16) {
+                // From 16 bytes on, the entry's 16 bytes end the numeral: its
+                // last letters and the M before them, and first a byte of
+                // length, which the run of M written after it overwrites.
+                char *const end = out + thousands + size;
+                move_16(end - 16, entry, fold);
+                std::memset(out, m, as<std::size_t>(end - 15 - out));
+                return end;
+            }
             // Up to 3999, at most three M, in fixed moves; beyond that, memset().
             if (thousands > 0 && thousands <= 3) {
                 out[0] = m;
@@ -334,8 +364,8 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
         };
         for (std::uintmax_t count = thousands / 1000u; count > 0; --count)
             put(upper_letter(7), count > 1 || barred.length > 0);
-        for (std::size_t i = 0; i < barred.length; ++i)
-            put(barred.letters[i], i + 1 < barred.length);
+        for (const char *p = barred.begin(); p != barred.begin() + barred.length; ++p)
+            put(*p, p + 1 != barred.begin() + barred.length);
     }
     return copy_short_numeral(out, 0, short_numerals[as<std::size_t>(value % 1000u)], fold);
 }
