@@ -102,14 +102,10 @@ constexpr void spell_below_top(std::uintmax_t rest, unsigned top, unsigned conci
 }
 
 // The plain numerals of 0 to 999, in upper case, for the plain spelling's
-// quick path: one lookup and a few fixed moves. The letters end the entry,
-// after M in the bytes that they leave, so that the entry's 16 bytes, moved
-// to end at a numeral's end, write its last letters and the M before them.
+// quick path: one lookup and a few fixed moves.
 struct short_numeral {
-    unsigned char length;         // first, so that the letters end the 16 bytes
     std::array<char, 15> letters; // DCCCLXXXVIII, the longest, has 12
-
-    constexpr const char *begin() const noexcept { return letters.data() + letters.size() - length; }
+    unsigned char length;         // and 16 bytes in all, a shift to index
 };
 
 consteval std::array<short_numeral, 1000> make_short_numerals()
@@ -117,17 +113,40 @@ consteval std::array<short_numeral, 1000> make_short_numerals()
     std::array<short_numeral, 1000> numerals{};
     for (unsigned n = 0; n < 1000; ++n) {
         short_numeral &numeral = numerals[n];
-        spell_below_top(n, top_rank(false), 0, [&numeral](unsigned) noexcept { ++numeral.length; });
-        unsigned i = 0;
-        for (; i + numeral.length < numeral.letters.size(); ++i)
-            numeral.letters[i] = upper_letter(7);
         spell_below_top(n, top_rank(false), 0,
-                        [&numeral, &i](unsigned rank) noexcept { numeral.letters[i++] = upper_letter(rank); });
+                        [&numeral](unsigned rank) noexcept { numeral.letters[numeral.length++] = upper_letter(rank); });
     }
     return numerals;
 }
 
 inline constexpr std::array<short_numeral, 1000> short_numerals = make_short_numerals();
+
+// The same numerals for the plain spelling's writer at run time, each at the
+// end of its 16 bytes after M and its length: moved to end where a numeral
+// ends, an entry writes the last letters and the M before them, so that a
+// numeral is a run of M and one move, with no branch on the letters' count.
+struct plain_numeral {
+    unsigned char length;
+    std::array<char, 15> letters; // right-aligned, after M
+};
+
+consteval std::array<plain_numeral, 1000> make_plain_numerals()
+{
+    std::array<plain_numeral, 1000> numerals{};
+    for (std::size_t n = 0; n < 1000; ++n) {
+        const short_numeral &from = short_numerals[n];
+        plain_numeral &to = numerals[n];
+        to.length = from.length;
+        const std::size_t ms = to.letters.size() - from.length;
+        for (std::size_t i = 0; i < ms; ++i)
+            to.letters[i] = upper_letter(7);
+        for (std::size_t i = 0; i < from.length; ++i)
+            to.letters[ms + i] = from.letters[i];
+    }
+    return numerals;
+}
+
+inline constexpr std::array<plain_numeral, 1000> plain_numerals = make_plain_numerals();
 
 // The bytes of the numeral of value (1 or more), of an unsigned type (in
 // its own width, a division by 1000 is cheaper for the narrower ones): a
@@ -204,41 +223,19 @@ constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
            plain_bytes(value % 1000u);
 }
 
-// The 16 bytes at from into to, each ORed with fold.
-inline void move_16(char *to, const char *from, char fold) noexcept
-{
-    const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
-    std::uint64_t bytes[2];
-    std::memcpy(bytes, from, 16);
-    bytes[0] |= fold8;
-    bytes[1] |= fold8;
-    std::memcpy(to, bytes, 16);
-}
-
 // Writes thousands letters M, then the letters of a short numeral, each ORed
 // with fold (0, or the bit that makes an ASCII letter lower case), and
 // returns the end. Into a char buffer at run time in a few fixed moves,
-// which write no byte past the numeral's.
+// which read no further than the short numeral's 15 letters.
 template <class Out>
 constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_numeral &numeral, char fold) noexcept(
     writes_without_throwing<Out>)
 {
     const char m = static_cast<char>(upper_letter(7) | fold);
     const std::size_t size = numeral.length;
-    const char *from = numeral.begin();
+    const char *from = numeral.letters.data();
     if constexpr (std::is_same_v<Out, char *>) {
         if (!std::is_constant_evaluated()) {
-            const auto entry = reinterpret_cast<const char *>(&numeral);
-            static_assert(sizeof(short_numeral) == 16);
-            if (thousands + size >= 16) {
-                // From 16 bytes on, the entry's 16 bytes end the numeral: its
-                // last letters and the M before them, and first a byte of
-                // length, which the run of M written after it overwrites.
-                char *const end = out + thousands + size;
-                move_16(end - 16, entry, fold);
-                std::memset(out, m, as<std::size_t>(end - 15 - out));
-                return end;
-            }
             // Up to 3999, at most three M, in fixed moves; beyond that, memset().
             if (thousands > 0 && thousands <= 3) {
                 out[0] = m;
@@ -274,6 +271,47 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
     for (const char *p = from; p != from + size; ++p)
         *out++ = static_cast<char>(*p | fold);
     return out;
+}
+
+// Writes thousands letters M, then the letters of numeral, each ORed with
+// fold, into a char buffer at run time, and returns the end; writes no byte
+// past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
+// its M among them, in two moves; from 16 on, the entry ends it in one move
+// of 16 bytes, whose first, the length, the run of M written after it
+// overwrites.
+inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain_numeral &numeral, char fold) noexcept
+{
+    static_assert(sizeof(plain_numeral) == 16);
+    const auto entry = reinterpret_cast<const char *>(&numeral);
+    const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
+    const auto move = [fold8](char *to, const char *from, std::size_t width) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, from, width);
+        bytes |= fold8;
+        std::memcpy(to, &bytes, width);
+    };
+    const std::uintmax_t total = thousands + numeral.length;
+    if (total >= 16) {
+        char *const end = out + total;
+        move(end - 16, entry, 8);
+        move(end - 8, entry + 8, 8);
+        std::memset(out, upper_letter(7) | fold, as<std::size_t>(end - 15 - out));
+        return end;
+    }
+    const auto size = as<std::size_t>(total);
+    const char *from = entry + 16 - size;
+    if (size >= 8) { // two moves of 8, overlapping
+        move(out, from, 8);
+        move(out + size - 8, entry + 8, 8);
+    } else if (size >= 4) {
+        move(out, from, 4);
+        move(out + size - 4, entry + 12, 4);
+    } else if (size > 0) {
+        out[0] = static_cast<char>(from[0] | fold);
+        out[size / 2] = static_cast<char>(from[size / 2] | fold);
+        out[size - 1] = static_cast<char>(entry[15] | fold);
+    }
+    return out + size;
 }
 
 // The writer: the numeral of value (1 or more, unsigned) at out, an output
@@ -364,8 +402,8 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
         };
         for (std::uintmax_t count = thousands / 1000u; count > 0; --count)
             put(upper_letter(7), count > 1 || barred.length > 0);
-        for (const char *p = barred.begin(); p != barred.begin() + barred.length; ++p)
-            put(*p, p + 1 != barred.begin() + barred.length);
+        for (std::size_t i = 0; i < barred.length; ++i)
+            put(barred.letters[i], i + 1 < barred.length);
     }
     return copy_short_numeral(out, 0, short_numerals[as<std::size_t>(value % 1000u)], fold);
 }
@@ -392,6 +430,13 @@ constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigne
 {
     if (unicode_letters || concise != 0)
         return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
+    if (!std::is_constant_evaluated()) {
+        const auto thousands = value / 1000u;
+        const plain_numeral &rest = plain_numerals[as<std::size_t>(value % 1000u)];
+        if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
+            return {last, std::errc::value_too_large};
+        return {copy_plain_numeral(first, thousands, rest, lower ? 'a' - 'A' : 0), std::errc{}};
+    }
     const auto thousands = value / 1000u;
     const short_numeral &rest = short_numerals[as<std::size_t>(value % 1000u)];
     if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
