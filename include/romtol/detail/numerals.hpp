@@ -295,6 +295,9 @@ inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain
         char *const end = out + total;
         move(end - 16, entry, 8);
         move(end - 8, entry + 8, 8);
+        // The count as the pointers' difference: from total - 15, whose
+        // bound g++ saw in a caller's buffer, it wrote rep stosq inline,
+        // four times slower here than memset() for hundreds of bytes.
         std::memset(out, upper_letter(7) | fold, as<std::size_t>(end - 15 - out));
         return end;
     }
