@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numeral_writer.hpp"
 #include "test_support.hpp"
@@ -149,6 +150,34 @@ TEST(to_chars, agrees_with_an_independent_writer_up_to_3999)
             ASSERT_EQ(r.ec, std::errc{}) << n;
             ASSERT_EQ(std::string_view(text, r.ptr), write_numeral(n, upper)) << n;
             ASSERT_EQ(roman::numeral_size(n), static_cast<std::size_t>(r.ptr - text)) << n;
+        }
+    }
+}
+
+// Past 3999, a run of M and the numeral of the rest, in a range of exactly
+// the numeral's size with guard bytes on both sides: every value to 40,000,
+// where the run grows from a few letters to tens of them, and values spread
+// up to 2,000,000, both cases.
+TEST(to_chars, agrees_with_an_independent_writer_past_3999)
+{
+    std::vector<long> values;
+    for (long v = 4000; v <= 40'000; ++v)
+        values.push_back(v);
+    for (long v = 40'001; v <= 2'000'000; v += 997)
+        values.push_back(v);
+    for (const long v : {999'999L, 1'000'000L, 1'000'999L})
+        values.push_back(v);
+    for (const long v : values) {
+        for (const bool upper : {true, false}) {
+            const std::string expected = std::string(static_cast<std::size_t>(v / 1000), upper ? 'M' : 'm') +
+                                         write_numeral(static_cast<int>(v % 1000), upper);
+            std::string text(expected.size() + 2, '#');
+            char *first = text.data() + 1;
+            const auto r = roman::to_chars(first, first + expected.size(), v,
+                                           upper ? roman::letter_case::upper : roman::letter_case::lower);
+            ASSERT_EQ(r.ec, std::errc{}) << v;
+            ASSERT_EQ(r.ptr, first + expected.size()) << v;
+            ASSERT_EQ(text, "#" + expected + "#") << v;
         }
     }
 }

@@ -121,6 +121,33 @@ consteval std::array<short_numeral, 1000> make_short_numerals()
 
 inline constexpr std::array<short_numeral, 1000> short_numerals = make_short_numerals();
 
+// The same numerals for the plain spelling's writer at run time, each at the
+// end of its 16 bytes after M and its length: moved to end where a numeral
+// ends, an entry writes the last letters and the M before them, so that a
+// numeral is a run of M and one move, with no branch on the letters' count.
+struct plain_numeral {
+    unsigned char length;
+    std::array<char, 15> letters; // right-aligned, after M
+};
+
+consteval std::array<plain_numeral, 1000> make_plain_numerals()
+{
+    std::array<plain_numeral, 1000> numerals{};
+    for (std::size_t n = 0; n < 1000; ++n) {
+        const short_numeral &from = short_numerals[n];
+        plain_numeral &to = numerals[n];
+        to.length = from.length;
+        const std::size_t ms = to.letters.size() - from.length;
+        for (std::size_t i = 0; i < ms; ++i)
+            to.letters[i] = upper_letter(7);
+        for (std::size_t i = 0; i < from.length; ++i)
+            to.letters[ms + i] = from.letters[i];
+    }
+    return numerals;
+}
+
+inline constexpr std::array<plain_numeral, 1000> plain_numerals = make_plain_numerals();
+
 // The bytes of the numeral of value (1 or more), of an unsigned type (in
 // its own width, a division by 1000 is cheaper for the narrower ones): a
 // byte a letter in ASCII, three in Unicode, whose letters are all U+2160 to
@@ -246,6 +273,50 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
     return out;
 }
 
+// Writes thousands letters M, then the letters of numeral, each ORed with
+// fold, into a char buffer at run time, and returns the end; writes no byte
+// past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
+// its M among them, in two moves; from 16 on, the entry ends it in one move
+// of 16 bytes, whose first, the length, the run of M written after it
+// overwrites.
+inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain_numeral &numeral, char fold) noexcept
+{
+    static_assert(sizeof(plain_numeral) == 16);
+    const auto entry = reinterpret_cast<const char *>(&numeral);
+    const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
+    const auto move = [fold8](char *to, const char *from, std::size_t width) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, from, width);
+        bytes |= fold8;
+        std::memcpy(to, &bytes, width);
+    };
+    const std::uintmax_t total = thousands + numeral.length;
+    if (total >= 16) {
+        char *const end = out + total;
+        move(end - 16, entry, 8);
+        move(end - 8, entry + 8, 8);
+        // The count as the pointers' difference: from total - 15, whose
+        // bound g++ saw in a caller's buffer, it wrote rep stosq inline,
+        // four times slower here than memset() for hundreds of bytes.
+        std::memset(out, upper_letter(7) | fold, as<std::size_t>(end - 15 - out));
+        return end;
+    }
+    const auto size = as<std::size_t>(total);
+    const char *from = entry + 16 - size;
+    if (size >= 8) { // two moves of 8, overlapping
+        move(out, from, 8);
+        move(out + size - 8, entry + 8, 8);
+    } else if (size >= 4) {
+        move(out, from, 4);
+        move(out + size - 4, entry + 12, 4);
+    } else if (size > 0) {
+        out[0] = static_cast<char>(from[0] | fold);
+        out[size / 2] = static_cast<char>(from[size / 2] | fold);
+        out[size - 1] = static_cast<char>(entry[15] | fold);
+    }
+    return out + size;
+}
+
 // The writer: the numeral of value (1 or more, unsigned) at out, an output
 // iterator of char with room for numeral_bytes(), in small letters if
 // lower, in Unicode's Number Forms (UTF-8) if unicode_letters, in concise
@@ -362,6 +433,13 @@ constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigne
 {
     if (unicode_letters || concise != 0)
         return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
+    if (!std::is_constant_evaluated()) {
+        const auto thousands = value / 1000u;
+        const plain_numeral &rest = plain_numerals[as<std::size_t>(value % 1000u)];
+        if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
+            return {last, std::errc::value_too_large};
+        return {copy_plain_numeral(first, thousands, rest, lower ? 'a' - 'A' : 0), std::errc{}};
+    }
     const auto thousands = value / 1000u;
     const short_numeral &rest = short_numerals[as<std::size_t>(value % 1000u)];
     if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
