@@ -1,5 +1,5 @@
 #include "filter_lines.hpp"
-#include "background_io.hpp"
+#include "worker_turns.hpp"
 #include "report_chunks.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "background_io.hpp"
+#include "worker_turns.hpp"
 
 #if __has_include(<pthread.h>) && !defined(_WIN32)
 #include <pthread.h>

@@ -5,8 +5,8 @@
 // Nobody spins: one that waits sleeps until the turn is passed to it, and
 // is woken by one system call only where it sleeps, so that a turn passed
 // to a worker still at work costs none.
-#ifndef ROMTOL_PROGRAMS_BACKGROUND_IO_HPP
-#define ROMTOL_PROGRAMS_BACKGROUND_IO_HPP
+#ifndef ROMTOL_PROGRAMS_WORKER_TURNS_HPP
+#define ROMTOL_PROGRAMS_WORKER_TURNS_HPP
 
 #include <atomic>
 #include <cstdint>
