@@ -78,13 +78,15 @@ template <char fold>
 
 } // namespace
 
-[[gnu::aligned(64)]] size_t ltorom(char *buf, size_t size, long value, int flags)
+[[gnu::aligned(64), gnu::flatten]] size_t ltorom(char *buf, size_t size, long value, int flags)
 {
     // The common call, a classic numeral to 3999 in either case into a buffer
     // with room for it, does what roman::to_chars() does: one lookup of the
     // plain table for the length and the letters, and their copy, which
     // calls nothing (from 4000 on it calls memset()). The NUL first, from
     // the length at hand; the flags' case is a constant in each copy.
+    // Flattened, so that even at -O2 (Debian's flags) the copies are inlined
+    // here rather than called.
     if ((flags & ~ROMTOL_LOWER) == 0 && value > 0 && value < 4000) [[likely]] {
         const auto v = static_cast<unsigned>(value);
         const unsigned thousands = v / 1000u;
