@@ -1,8 +1,9 @@
 // romtol() against strtol() and roman::from_chars, per call; roman::to_chars
-// against std::to_chars, over the values 1 to 3999 in turn and over random
-// values up to 1,000,000; the strict reading against the lenient one, over
-// 1 to 3999; and the vinculum and the apostrophus against the classic
-// numeral, written and read, per byte of numeral.
+// against std::to_chars, and ltorom() against roman::to_chars, over the
+// values 1 to 3999 in turn, and roman::to_chars against std::to_chars over
+// random values up to 1,000,000; the strict reading against the lenient
+// one, over 1 to 3999; and the vinculum and the apostrophus against the
+// classic numeral, written and read, per byte of numeral.
 #include <romtol/roman.hpp>
 #include <romtol.h>
 
@@ -70,6 +71,21 @@ void bm_roman_to_chars(benchmark::State &state, roman::letter_case c)
         benchmark::DoNotOptimize(v);
         const auto r = roman::to_chars(text, text + sizeof text, v, c);
         benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+        v = next_value(v);
+    }
+}
+
+// ltorom() as a C program calls it, in the loop above: flags 0, a buffer
+// with room for the longest numeral and its NUL.
+void bm_ltorom(benchmark::State &state)
+{
+    alignas(64) char text[roman::max_length_to_3999 + 1];
+    int v = first_value;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v);
+        const size_t length = ltorom(text, sizeof text, v, 0);
+        benchmark::DoNotOptimize(length);
         benchmark::ClobberMemory();
         v = next_value(v);
     }
@@ -249,6 +265,7 @@ BENCHMARK_CAPTURE(bm_romtol, no_numeral, "hello");
 // The pairs of the writing and strict-reading goals.
 BENCHMARK_CAPTURE(bm_roman_to_chars, upper_1_to_3999, roman::letter_case::upper);
 BENCHMARK_CAPTURE(bm_roman_to_chars, lower_1_to_3999, roman::letter_case::lower);
+BENCHMARK(bm_ltorom)->Name("bm_ltorom/1_to_3999");
 BENCHMARK(bm_std_to_chars)->Name("bm_std_to_chars/1_to_3999");
 BENCHMARK(bm_to_chars_random<roman_writer>)->Name("bm_roman_to_chars/random_to_1000000");
 BENCHMARK(bm_to_chars_random<std_writer>)->Name("bm_std_to_chars/random_to_1000000");
