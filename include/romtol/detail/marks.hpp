@@ -400,12 +400,18 @@ struct marked_script {
     static constexpr bool groups = vinculum;
     static constexpr unsigned underscore = underscore_column;
 
-    // Whether [first, last) is ASCII letters alone, which an underscore bars.
-    static constexpr bool ascii_letters(const char *first, const char *last) noexcept
+    // Whether an underscore at last closes the group of letters that began
+    // at first: ASCII letters alone. Without Number Forms every character
+    // of a group is one, as any other starts a group after it.
+    static constexpr bool closes_group(const char *first, const char *last) noexcept
     {
-        for (const char *p = first; p != last; ++p)
-            if (digits.rank[static_cast<unsigned char>(*p)] == 0)
-                return false;
+        if constexpr (unicode) {
+            for (const char *p = first; p != last; ++p)
+                if (digits.rank[static_cast<unsigned char>(*p)] == 0)
+                    return false;
+        }
+        static_cast<void>(first);
+        static_cast<void>(last);
         return true;
     }
 };

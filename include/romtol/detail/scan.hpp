@@ -102,15 +102,24 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
         const unsigned column = c.column;
         if (column == 0)
             break;
+        if constexpr (strict || marked) {
+            if constexpr (strict)
+                state = tables.strict[row * state + column];
+            else
+                state = tables.marks[row * state + column];
+            if (state == strict_malformed)
+                return {p + c.bad, total, out_of_range, true};
+        }
         if constexpr (requires { Script::groups; }) {
             if (Script::groups && column == Script::underscore) [[unlikely]] {
-                // The letters of the group count 1000 times as much; and the
-                // barred letter before the group, if it is less than the
-                // first of them, counts negative (I̅ in I_V_, I̅V̅). The group
-                // counted at least its first letter, whose barred value pays
-                // for that.
-                if (group.first == p || !Script::ascii_letters(group.first, p))
-                    return {p, total, out_of_range, true}; // no group of ASCII letters before it
+                // The machines took it only after letters that a bar may
+                // cover, so the group has one at least. Its letters count
+                // 1000 times as much; and the barred letter before the
+                // group, if it is less than the first of them, counts
+                // negative (I̅ in I_V_, I̅V̅). The group counted at least its
+                // first letter, whose barred value pays for that.
+                if (!Script::closes_group(group.first, p))
+                    return {p, total, out_of_range, true};
                 if (!out_of_range) {
                     const unsigned first_rank = digits.rank[static_cast<unsigned char>(*group.first)];
                     const auto letters = as<std::uintmax_t>(total) - as<std::uintmax_t>(group.total);
@@ -126,14 +135,6 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                 // pending, barred.
                 c.last_rank = static_cast<unsigned char>(pending + barred_ranks);
             }
-        }
-        if constexpr (strict || marked) {
-            if constexpr (strict)
-                state = tables.strict[row * state + column];
-            else
-                state = tables.marks[row * state + column];
-            if (state == strict_malformed)
-                return {p + c.bad, total, out_of_range, true};
         }
         add_step(tables.step[width * pending + column]);
         pending = c.last_rank;
