@@ -387,6 +387,13 @@ struct marked_script {
         return vinculum && next == 0xCC ? 0 : digits.rank[lead];
     }
 
+    // Whether U+0305 at p bars the letter before it.
+    static constexpr bool bars_letter(const char *p, const char *last) noexcept
+    {
+        return vinculum && last - p >= 2 && static_cast<unsigned char>(p[0]) == 0xCC &&
+               static_cast<unsigned char>(p[1]) == 0x85;
+    }
+
     // The lenient check's row after a plain letter, from a row that is not
     // malformed's: a choice, not a load, as it lies on the chain that each
     // letter waits on. Checked against the table by a static_assert below.
