@@ -219,16 +219,6 @@ struct reading {
 
 namespace detail {
 
-// The scan of one script with marks, in a function of its own: inlined
-// together into scan_marked(), the six scans shared one frame, whose
-// registers the largest of them spilled, and the dispatch that picks one
-// paid for that frame at each call.
-template <class T, bool strict, class Script>
-[[gnu::noinline]] constexpr scan_result<T> scan_apart(const char *first, const char *last) noexcept
-{
-    return scan<T, strict, Script>(first, last);
-}
-
 template <class T, bool strict>
 constexpr scan_result<T> scan_marked(const char *first, const char *last, const reading &how) noexcept
 {
@@ -236,13 +226,13 @@ constexpr scan_result<T> scan_marked(const char *first, const char *last, const 
     if (!how.vinculum && !how.apostrophus)
         return unicode ? scan<T, strict, unicode_script>(first, last) : scan<T, strict>(first, last);
     if (how.vinculum && how.apostrophus)
-        return unicode ? scan_apart<T, strict, marked_script<true, true, true>>(first, last)
-                       : scan_apart<T, strict, marked_script<false, true, true>>(first, last);
+        return unicode ? scan<T, strict, marked_script<true, true, true>>(first, last)
+                       : scan<T, strict, marked_script<false, true, true>>(first, last);
     if (how.vinculum)
-        return unicode ? scan_apart<T, strict, marked_script<true, true, false>>(first, last)
-                       : scan_apart<T, strict, marked_script<false, true, false>>(first, last);
-    return unicode ? scan_apart<T, strict, marked_script<true, false, true>>(first, last)
-                   : scan_apart<T, strict, marked_script<false, false, true>>(first, last);
+        return unicode ? scan<T, strict, marked_script<true, true, false>>(first, last)
+                       : scan<T, strict, marked_script<false, true, false>>(first, last);
+    return unicode ? scan<T, strict, marked_script<true, false, true>>(first, last)
+                   : scan<T, strict, marked_script<false, false, true>>(first, last);
 }
 
 } // namespace detail
