@@ -387,6 +387,13 @@ struct marked_script {
         return vinculum && next == 0xCC ? 0 : digits.rank[lead];
     }
 
+    // Whether U+0305 at p bars the letter before it.
+    static constexpr bool bars_letter(const char *p, const char *last) noexcept
+    {
+        return vinculum && last - p >= 2 && static_cast<unsigned char>(p[0]) == 0xCC &&
+               static_cast<unsigned char>(p[1]) == 0x85;
+    }
+
     // The lenient check's row after a plain letter, from a row that is not
     // malformed's: a choice, not a load, as it lies on the chain that each
     // letter waits on. Checked against the table by a static_assert below.
@@ -400,12 +407,18 @@ struct marked_script {
     static constexpr bool groups = vinculum;
     static constexpr unsigned underscore = underscore_column;
 
-    // Whether [first, last) is ASCII letters alone, which an underscore bars.
-    static constexpr bool ascii_letters(const char *first, const char *last) noexcept
+    // Whether an underscore at last closes the group of letters that began
+    // at first: ASCII letters alone. Without Number Forms every character
+    // of a group is one, as any other starts a group after it.
+    static constexpr bool closes_group(const char *first, const char *last) noexcept
     {
-        for (const char *p = first; p != last; ++p)
-            if (digits.rank[static_cast<unsigned char>(*p)] == 0)
-                return false;
+        if constexpr (unicode) {
+            for (const char *p = first; p != last; ++p)
+                if (digits.rank[static_cast<unsigned char>(*p)] == 0)
+                    return false;
+        }
+        static_cast<void>(first);
+        static_cast<void>(last);
         return true;
     }
 };

@@ -74,23 +74,65 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
     } group{first, pending, total};
     while (p != last) {
         if constexpr (requires { Script::plain_rank('I', 'I'); }) {
-            // The common character of a script with marks, a plain letter
-            // with no bar after it, costs what it costs in ASCII: no mark to
-            // look for, no group to keep. Bytes, not pointers, are the
-            // arguments, for the constant evaluation (see read_char below).
+            // The common characters of a script with marks, plain letters
+            // with no bar after them, cost what they cost in ASCII: no mark
+            // to look for, no group to keep, and in the lenient scan no
+            // state. The first of a run looks at the byte after it; the
+            // others need not, as a bar over one of them, after a plain
+            // letter, is malformed: the run ends there, and the scan with
+            // it. Bytes, not pointers, are the arguments, for the constant
+            // evaluation (see read_char below).
             const auto next = static_cast<unsigned char>(p + 1 != last ? p[1] : 0);
-            if (const unsigned rank = Script::plain_rank(static_cast<unsigned char>(*p), next); rank != 0) {
-                if constexpr (strict) {
-                    state = tables.strict[state + rank];
-                    if (state == strict_malformed)
-                        return {p, total, out_of_range, true};
-                } else {
+            if (unsigned rank = Script::plain_rank(static_cast<unsigned char>(*p), next); rank != 0) {
+                do {
+                    if constexpr (strict) {
+                        state = tables.strict[state + rank];
+                        if (state == strict_malformed)
+                            return {p, total, out_of_range, true};
+                    }
+                    add_step(tables.step[width * pending + rank]);
+                    pending = rank;
+                    ++p;
+                } while (p != last && (rank = Script::plain_rank(static_cast<unsigned char>(*p), 0)) != 0);
+                if (p == last)
+                    break;
+                if (Script::bars_letter(p, last))
+                    return {p - 1, total, out_of_range, true};
+                if constexpr (!strict)
                     state = Script::lenient_after_plain(state);
+                if constexpr (requires { Script::groups; }) {
+                    if (Script::groups && *p == '_') {
+                        // The letters of the group count 1000 times as
+                        // much; and the barred letter before the group, if
+                        // it is less than the first of them, counts negative
+                        // (I̅ in I_V_, I̅V̅). The group counted at least its
+                        // first letter, whose barred value pays for that.
+                        if constexpr (strict)
+                            state = tables.strict[state + Script::underscore];
+                        else
+                            state = tables.marks[state + Script::underscore];
+                        if (state == strict_malformed || !Script::closes_group(group.first, p))
+                            return {p, total, out_of_range, true};
+                        if (!out_of_range) {
+                            const unsigned first_rank = digits.rank[static_cast<unsigned char>(*group.first)];
+                            const auto letters = as<std::uintmax_t>(total) - as<std::uintmax_t>(group.total);
+                            const std::uintmax_t before =
+                                first_rank + barred_ranks > group.pending ? 2u * rank_value(group.pending) : 0u;
+                            const std::uintmax_t room = as<std::uintmax_t>(max) - as<std::uintmax_t>(group.total);
+                            if (letters > std::numeric_limits<std::uintmax_t>::max() / 1000 ||
+                                letters * 1000 - before > room)
+                                out_of_range = true;
+                            else
+                                total = as<T>(as<std::uintmax_t>(group.total) + (letters * 1000 - before));
+                        }
+                        // It stands for no letter: the last of the group
+                        // stays pending, barred.
+                        pending += barred_ranks;
+                        ++p;
+                        group = {p, pending, total};
+                        continue;
+                    }
                 }
-                add_step(tables.step[width * pending + rank]);
-                pending = rank;
-                ++p;
-                continue;
             }
         }
         // Read into the loop's own variable, not returned: g++ keeps the
@@ -102,31 +144,6 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
         const unsigned column = c.column;
         if (column == 0)
             break;
-        if constexpr (requires { Script::groups; }) {
-            if (Script::groups && column == Script::underscore) [[unlikely]] {
-                // The letters of the group count 1000 times as much; and the
-                // barred letter before the group, if it is less than the
-                // first of them, counts negative (I̅ in I_V_, I̅V̅). The group
-                // counted at least its first letter, whose barred value pays
-                // for that.
-                if (group.first == p || !Script::ascii_letters(group.first, p))
-                    return {p, total, out_of_range, true}; // no group of ASCII letters before it
-                if (!out_of_range) {
-                    const unsigned first_rank = digits.rank[static_cast<unsigned char>(*group.first)];
-                    const auto letters = as<std::uintmax_t>(total) - as<std::uintmax_t>(group.total);
-                    const std::uintmax_t before =
-                        first_rank + barred_ranks > group.pending ? 2u * rank_value(group.pending) : 0u;
-                    const std::uintmax_t room = as<std::uintmax_t>(max) - as<std::uintmax_t>(group.total);
-                    if (letters > std::numeric_limits<std::uintmax_t>::max() / 1000 || letters * 1000 - before > room)
-                        out_of_range = true;
-                    else
-                        total = as<T>(as<std::uintmax_t>(group.total) + (letters * 1000 - before));
-                }
-                // It stands for no letter: the last of the group stays
-                // pending, barred.
-                c.last_rank = static_cast<unsigned char>(pending + barred_ranks);
-            }
-        }
         if constexpr (strict || marked) {
             if constexpr (strict)
                 state = tables.strict[row * state + column];
@@ -135,6 +152,9 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
             if (state == strict_malformed)
                 return {p + c.bad, total, out_of_range, true};
         }
+        if constexpr (requires { Script::groups; })
+            if (Script::groups && column == Script::underscore)
+                return {p, total, out_of_range, true}; // after no run of ASCII letters
         add_step(tables.step[width * pending + column]);
         pending = c.last_rank;
         p += c.size;
