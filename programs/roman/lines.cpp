@@ -3,6 +3,7 @@
 #include "classify.hpp"
 #include "conversion.hpp"
 #include "convert.hpp"
+#include "plain_numbers.hpp"
 #include "report.hpp"
 
 #include <cerrno>
@@ -54,48 +55,6 @@ std::string_view trim(std::string_view line)
     return put_invalid(item, line, value, c, how, out);
 }
 
-// The longest numeral of 1 to 9999, MMMMMMMMMDCCCLXXXVIII, with its line
-// feed.
-constexpr std::size_t quick_room = 9 + 12 + 1;
-
-// The bulk of roman's input, lines of 1 to 4 digits, the first not 0: each
-// a number that every setting converts. Converts such lines from p on, each
-// through roman::to_chars() into out's storage, with the settings read once
-// rather than at every line; counts them in line and returns where the
-// first other line begins. A byte that is no digit must follow the last
-// whole line, where the scan of a line's digits stops. Flattened, so that
-// builds at -O2 take the writer in line too.
-[[gnu::flatten]] const char *convert_plain_numbers(const char *p, roman::letter_case letters, output_buffer &out,
-                                                   unsigned long long &line)
-{
-    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
-    char *to = out.data + out.size;
-    char *const last = out.data + out.capacity - quick_room;
-    unsigned long long count = 0;
-    for (;; ++count) {
-        unsigned number = digit(p[0]);
-        if (number - 1 > 8)
-            break;
-        unsigned length = 1;
-        for (unsigned d; length != 4 && (d = digit(p[length])) <= 9; ++length)
-            number = number * 10 + d;
-        if (p[length] != '\n')
-            break;
-        if (to > last) [[unlikely]] {
-            out.size = static_cast<std::size_t>(to - out.data);
-            if (!flush(out))
-                break;
-            to = out.data;
-        }
-        to = roman::to_chars(to, to + quick_room - 1, number, letters).ptr;
-        *to++ = '\n';
-        p += length + 1;
-    }
-    out.size = static_cast<std::size_t>(to - out.data);
-    line += count;
-    return p;
-}
-
 // convert(), in line in the loop over the lines: the value classified,
 // converted and reported, each once.
 [[gnu::always_inline]] inline bool convert_item(std::string_view item, unsigned long long line, const settings &how,
@@ -120,14 +79,6 @@ constexpr std::size_t quick_room = 9 + 12 + 1;
     return convert_rare_item(kind, item, line, value, how, out);
 }
 
-// Whether convert_plain_numbers() writes the numbers' numerals: the classic
-// spelling in ASCII letters, in either case, each item ended by a line feed.
-bool takes_quick_path(const settings &how, const output_buffer &out)
-{
-    return how.terminator == '\n' && how.letters_from == roman::script::ascii && how.concise == 0 &&
-           how.large == roman::large_numbers::m_runs && out.capacity >= quick_room;
-}
-
 } // namespace
 
 bool convert(std::string_view item, unsigned long long line, const settings &how, output_buffer &out)
@@ -142,12 +93,10 @@ bool convert(std::string_view item, unsigned long long line, const settings &how
 // its place but under abort.
 conversion_result convert_lines(byte_source source, const settings &how, output_buffer &out)
 {
-    // A byte more, after what was read, for the quick path's stop.
-    constexpr std::size_t in_size = 1 << 16;
-    static char in[in_size + 1];
+    static char in[1 << 16];
     conversion_result result;
     const bool echo = how.invalid != invalid_mode::abort;
-    const bool quick = takes_quick_path(how, out);
+    const bool quick = takes_plain_numbers(how, out);
     const roman::letter_case letters = how.letters;
     std::size_t held = 0;        // bytes in in[] not yet converted
     bool skipping = false;       // inside a line too long to hold
@@ -155,18 +104,17 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
     for (;;) {
         if (source.may_wait)
             flush(out);
-        const ssize_t got = read_some(source, in + held, in_size - held);
+        const ssize_t got = read_some(source, in + held, sizeof in - held);
         if (got < 0) {
             result.read_error = errno;
             return result;
         }
         const bool at_end = got == 0;
         const std::size_t end = held + static_cast<std::size_t>(got);
-        in[end] = '\0';
         std::size_t start = 0;
         for (;;) {
-            if (quick && !skipping && static_cast<unsigned char>(in[start] - '1') < 9) {
-                start = static_cast<std::size_t>(convert_plain_numbers(in + start, letters, out, line) - in);
+            if (quick && !skipping && end - start > 4 && static_cast<unsigned char>(in[start] - '1') < 9) {
+                start = static_cast<std::size_t>(convert_plain_numbers(in + start, in + end, letters, out, line) - in);
                 if (out.error != 0)
                     return result;
             }
@@ -201,7 +149,7 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
             }
             return result;
         }
-        if (start == 0 && held == in_size) { // no terminator in a whole buffer
+        if (start == 0 && held == sizeof in) { // no terminator in a whole buffer
             if (!skipping) {
                 ++line;
                 if (how.invalid != invalid_mode::ignore)
