@@ -3,7 +3,7 @@
 #include "classify.hpp"
 #include "conversion.hpp"
 #include "convert.hpp"
-#include "plain_numbers.hpp"
+#include "plain_lines.hpp"
 #include "report.hpp"
 
 #include <cerrno>
@@ -96,8 +96,7 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
     static char in[1 << 16];
     conversion_result result;
     const bool echo = how.invalid != invalid_mode::abort;
-    const bool quick = takes_plain_numbers(how, out);
-    const roman::letter_case letters = how.letters;
+    const plain_settings plain = plain_settings_of(how);
     std::size_t held = 0;        // bytes in in[] not yet converted
     bool skipping = false;       // inside a line too long to hold
     unsigned long long line = 0; // of the last item begun
@@ -113,8 +112,8 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
         const std::size_t end = held + static_cast<std::size_t>(got);
         std::size_t start = 0;
         for (;;) {
-            if (quick && !skipping && end - start > 4 && static_cast<unsigned char>(in[start] - '1') < 9) {
-                start = static_cast<std::size_t>(convert_plain_numbers(in + start, in + end, letters, out, line) - in);
+            if (!skipping && end - start > 4) {
+                start = static_cast<std::size_t>(convert_plain_lines(in + start, in + end, plain, out, line) - in);
                 if (out.error != 0)
                     return result;
             }
