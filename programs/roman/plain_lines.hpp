@@ -22,6 +22,14 @@ struct plain_settings {
 
 plain_settings plain_settings_of(const settings &how);
 
+// Whether a plain line may begin with c: a digit but 0 where how.numbers, or
+// an ASCII numeral letter. Told in the loop over the lines, so that other
+// items (the marks, Number Forms, numbers in other spellings) cost no call.
+inline bool may_begin_plain_line(char c, const plain_settings &how)
+{
+    return (how.numbers && static_cast<unsigned char>(c - '1') < 9) || roman::detail::roman_digit_value(c) != 0;
+}
+
 // Converts the plain lines from p on, before end, each as convert() would:
 // a number through roman::to_chars() (where how.numbers), a numeral through
 // roman::from_chars() that the reading takes whole, up to how.max; into
