@@ -112,7 +112,7 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
         const std::size_t end = held + static_cast<std::size_t>(got);
         std::size_t start = 0;
         for (;;) {
-            if (!skipping && end - start > 4 && may_begin_plain_line(in[start], plain)) {
+            if (!skipping && end - start > 4 && may_begin_plain_line(in + start, plain)) {
                 start = static_cast<std::size_t>(convert_plain_lines(in + start, in + end, plain, out, line) - in);
                 if (out.error != 0)
                     return result;

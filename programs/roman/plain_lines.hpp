@@ -22,12 +22,17 @@ struct plain_settings {
 
 plain_settings plain_settings_of(const settings &how);
 
-// Whether a plain line may begin with c: a digit but 0 where how.numbers, or
-// an ASCII numeral letter. Told in the loop over the lines, so that other
-// items (the marks, Number Forms, numbers in other spellings) cost no call.
-inline bool may_begin_plain_line(char c, const plain_settings &how)
+// Whether a plain line may begin at p, which has two bytes: with a digit but
+// 0 where how.numbers, or with an ASCII numeral letter followed by another
+// or by the terminator. Told in the loop over the lines, so that other items
+// (the marks, as in I̅V̅ and M|)), Number Forms, numbers in other spellings)
+// cost no call.
+inline bool may_begin_plain_line(const char *p, const plain_settings &how)
 {
-    return (how.numbers && static_cast<unsigned char>(c - '1') < 9) || roman::detail::roman_digit_value(c) != 0;
+    using roman::detail::roman_digit_value;
+    if (how.numbers && static_cast<unsigned char>(p[0] - '1') < 9)
+        return true;
+    return roman_digit_value(p[0]) != 0 && (roman_digit_value(p[1]) != 0 || p[1] == how.terminator);
 }
 
 // Converts the plain lines from p on, before end, each as convert() would:
