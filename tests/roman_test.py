@@ -36,6 +36,17 @@ CASES = [
      "roman: '9999999': too large (at most 1000000)\n"
      "roman: '18446744073709551628': too large (at most 1000000)\n", 1),
     ([], "0000000\n", "0000000\n", "roman: line 1: '0000000': no Roman numeral below 1\n", 1),
+    # Plain lines, numbers of 1 to 4 digits and numerals alone, go in runs
+    # between other lines, which keep their line numbers; with -z, -l and
+    # --lenient too.
+    ([], "12\nXIV\n0012\n12x\nMMMM\nIIII\n9999\n7\nxiv\n", "XII\n14\nXII\n12x\n4000\nIIII\nMMMMMMMMMCMXCIX\nVII\n14\n",
+     "roman: line 4: '12x': not a number or a Roman numeral\n"
+     "roman: line 6: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
+    (["-z", "-l"], "12\x00XIV\x00012\n\x00IIII\x00", "xii\x0014\x00012\n\x00IIII\x00",
+     "roman: line 3: '012\\x0a': not a number or a Roman numeral\n"
+     "roman: line 4: 'IIII': not a canonical numeral (--lenient reads it as 4)\n", 1),
+    (["--lenient"], "IIII\n3999\nIIX\n" + "M" * 1001 + "\n", "4\nMMMCMXCIX\n10\n" + "M" * 1001 + "\n",
+     "roman: line 4: '" + "M" * 40 + "'...: too large (at most 1000000)\n", 1),
     (["4000"], None, "MMMM\n", "", 0),
     (["MMMM"], None, "4000\n", "", 0),
     (["1000000"], None, "M" * 1000 + "\n", "", 0),             # the limit
@@ -364,6 +375,21 @@ for flags, case in (([], str.upper), (["--lower"], str.lower)):
     else:
         failures.append(f"round trip {flags}: status {status}/{status_back}, "
                         f"errors {errors[:200]!r} {errors_back[:200]!r}")
+# Numbers and numerals in bulk, as tests/make_values.py writes them, each
+# line against the schoolbook's numeral (tests/numerals.py), and across the
+# blocks that roman reads.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from numerals import numeral  # noqa: E402
+
+bulk = [(n * 7919) % 3999 + 1 for n in range(60_000)]
+for kind, lines, expected in (("numbers", [str(v) for v in bulk], [numeral(v) for v in bulk]),
+                              ("numerals", [numeral(v) for v in bulk], [str(v) for v in bulk])):
+    got = run([], "".join(f"{line}\n" for line in lines))
+    if got == ("".join(f"{e}\n" for e in expected), "", 0):
+        passed += 1
+    else:
+        failures.append(f"bulk {kind}: status {got[2]}, errors {got[1][:200]!r}")
+
 # The marks written and read back through standard input, over their
 # ranges.
 for flags, last in ((["--vinculum"], 3_999_999), (["--vinculum=ascii"], 3_999_999), (["--apostrophus"], 399_999)):

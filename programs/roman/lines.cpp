@@ -3,6 +3,7 @@
 #include "classify.hpp"
 #include "conversion.hpp"
 #include "convert.hpp"
+#include "plain_lines.hpp"
 #include "report.hpp"
 
 #include <cerrno>
@@ -95,6 +96,7 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
     static char in[1 << 16];
     conversion_result result;
     const bool echo = how.invalid != invalid_mode::abort;
+    const plain_settings plain = plain_settings_of(how);
     std::size_t held = 0;        // bytes in in[] not yet converted
     bool skipping = false;       // inside a line too long to hold
     unsigned long long line = 0; // of the last item begun
@@ -110,6 +112,11 @@ conversion_result convert_lines(byte_source source, const settings &how, output_
         const std::size_t end = held + static_cast<std::size_t>(got);
         std::size_t start = 0;
         for (;;) {
+            if (!skipping && end - start > 4 && may_begin_plain_line(in + start, plain)) {
+                start = static_cast<std::size_t>(convert_plain_lines(in + start, in + end, plain, out, line) - in);
+                if (out.error != 0)
+                    return result;
+            }
             const void *found = std::memchr(in + start, how.terminator, end - start);
             if (found == nullptr)
                 break;
