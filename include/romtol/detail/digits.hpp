@@ -61,17 +61,15 @@ struct letter_ranks {
 // for each pending rank, or strict state. A ligature is one column, the sum
 // of its letters' steps, so that the reader takes one step a character.
 // counted_tops: so many of the top letter first have strict states of their
-// own, after the others, and the next one leads to strict_malformed: the
-// scanner, which tests for that state anyway, takes the run from there whole
-// and goes on from strict_top (scan.hpp), so that a run as short as in the
-// numerals to 3999 costs it no test.
+// own, after the others, and only the next one leads to strict_top; the
+// scanner takes a run past them whole (scan.hpp), and a run as short as in
+// the numerals to 3999 costs it no test.
 template <unsigned top, class Step, unsigned ligatures = 0, unsigned counted_tops = 0>
 struct reading_tables {
     static constexpr unsigned width = top + 1 + ligatures;
     static constexpr unsigned decades = (top - 1) / 2;
     static constexpr unsigned first_counted_top = strict_states_for(decades);
     static constexpr unsigned strict_states = first_counted_top + counted_tops;
-    static constexpr unsigned counted = counted_tops;
     // step[width * pending + column]: how much the value of the digits read
     // so far grows when a character of this column follows a letter of the
     // pending rank (0 for none yet). A letter counts negative when the next
@@ -123,14 +121,13 @@ make_reading_tables(const std::array<letter_ranks, ligatures> &spelled = {})
         }
     }
     // The counted top letters: each as strict_top, but for the top letter,
-    // which leads to the next of them, and after the last to the scanner's
-    // test (see reading_tables).
+    // which leads to the next of them.
     for (unsigned count = 0; count < counted_tops; ++count) {
         const unsigned state = tables::first_counted_top + count;
         for (unsigned column = 1; column < tables::width; ++column)
             t.strict[tables::width * state + column] = t.strict[tables::width * strict_top + column];
         t.strict[tables::width * state + top] =
-            static_cast<unsigned char>(count + 1 < counted_tops ? state + 1 : strict_malformed);
+            static_cast<unsigned char>(count + 1 < counted_tops ? state + 1 : strict_top);
     }
     if (counted_tops > 0)
         t.strict[tables::width * strict_start + top] = static_cast<unsigned char>(tables::first_counted_top);

@@ -28,9 +28,10 @@ struct scan_result {
 
 // How many of the bytes from p on are M or m, up to last. Numerals of large
 // values are mostly M, and the strict reading takes their run eight bytes at
-// a time rather than a state step a letter.
+// a time rather than a state step a letter. Out of line: inlined, its
+// constants took registers from the scanner's loop.
 template <class Sentinel>
-constexpr std::size_t top_letter_run(const char *p, Sentinel last) noexcept
+[[gnu::noinline]] constexpr std::size_t top_letter_run(const char *p, Sentinel last) noexcept
 {
     const char *const first = p;
     if constexpr (std::same_as<Sentinel, const char *>) {
@@ -51,15 +52,6 @@ constexpr std::size_t top_letter_run(const char *p, Sentinel last) noexcept
     while (p != last && (*p | ('a' - 'A')) == 'm')
         ++p;
     return static_cast<std::size_t>(p - first);
-}
-
-// Whether the bytes of [first, last) are all M or m.
-constexpr bool top_letters(const char *first, const char *last) noexcept
-{
-    for (; first != last; ++first)
-        if ((*first | ('a' - 'A')) != 'm')
-            return false;
-    return true;
 }
 
 // Reads the run of digits of Script (ascii_script, or unicode_script of
@@ -172,27 +164,29 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                 state = tables.strict[row * state + column];
             else
                 state = tables.marks[row * state + column];
-            if (state == strict_malformed) {
-                if constexpr (strict && std::same_as<Script, ascii_script>) {
-                    // The tables count MMM, and send the fourth M here, where
-                    // no test is made in a shorter numeral: the fourth letter,
-                    // an M, after three. The run is taken whole, 1000 each, as
-                    // many as fit and past them out of range, as step by step.
-                    constexpr unsigned m = width - 1; // the ASCII tables end with M
-                    if (column == m && p - first == tables.counted && top_letters(first, p)) {
-                        const std::size_t run = 1 + top_letter_run(p + 1, last);
-                        constexpr std::uintmax_t step = tables.step[width * m + m];
-                        if (!out_of_range) {
-                            const std::uintmax_t room = as<std::uintmax_t>(max) - as<std::uintmax_t>(total);
-                            const std::uintmax_t fit = run <= room / step ? run : room / step;
-                            total = as<T>(as<std::uintmax_t>(total) + fit * step);
-                            out_of_range = fit != run;
-                        }
-                        p += run;
-                        state = strict_top;
-                        continue;
+            if constexpr (strict && std::same_as<Script, ascii_script>) {
+                // One test for the two rare states, malformed and M on top
+                // (past MMM, which the tables count), which no other step
+                // leads to. On top, all read so far is M, and the run is
+                // taken whole, 1000 each, as many as fit and past them out of
+                // range, as step by step.
+                static_assert(strict_malformed < strict_top && strict_start < strict_top);
+                if (state <= strict_top) [[unlikely]] {
+                    if (state == strict_malformed)
+                        return {p, total, out_of_range, true};
+                    const std::size_t run = 1 + top_letter_run(p + 1, last);
+                    // An M after an M (the ASCII tables end with M).
+                    constexpr std::uintmax_t step = tables.step[width * (width - 1) + width - 1];
+                    if (!out_of_range) {
+                        const std::uintmax_t room = as<std::uintmax_t>(max) - as<std::uintmax_t>(total);
+                        const std::uintmax_t fit = run <= room / step ? run : room / step;
+                        total = as<T>(as<std::uintmax_t>(total) + fit * step);
+                        out_of_range = fit != run;
                     }
+                    p += run;
+                    continue;
                 }
+            } else if (state == strict_malformed) {
                 return {p + c.bad, total, out_of_range, true};
             }
         }
