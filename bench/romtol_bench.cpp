@@ -2,8 +2,9 @@
 // against std::to_chars, and ltorom() against roman::to_chars, over the
 // values 1 to 3999 in turn, and roman::to_chars against std::to_chars over
 // random values up to 1,000,000; the strict reading against the lenient
-// one, over 1 to 3999; and the vinculum and the apostrophus against the
-// classic numeral, written and read, per byte of numeral.
+// one, over 1 to 3999, and against romtol() over random values from 4000
+// to 99,999; and the vinculum and the apostrophus against the classic
+// numeral, written and read, per byte of numeral.
 #include <romtol/roman.hpp>
 #include <romtol.h>
 
@@ -238,6 +239,49 @@ void bm_spelled_from_chars(benchmark::State &state, spelled_range range, roman::
     state.SetBytesProcessed(bytes);
 }
 
+// The classic numerals of random values from 4000 to 99,999, mostly a run
+// of M: read by romtol() and strictly by from_chars(), the same strings in
+// the same order.
+const std::vector<std::string> &numerals_4000_to_99999()
+{
+    static const std::vector<std::string> numerals = [] {
+        std::vector<std::string> all;
+        for (const long v : values_in(4000, 99'999)) {
+            char text[128];
+            all.emplace_back(text, roman::to_chars(text, text + sizeof text, v).ptr);
+        }
+        return all;
+    }();
+    return numerals;
+}
+
+void bm_romtol_4000_to_99999(benchmark::State &state)
+{
+    const std::vector<std::string> &numerals = numerals_4000_to_99999();
+    std::size_t i = 0;
+    char *end = nullptr;
+    for (auto _ : state) {
+        const std::string &text = numerals[i];
+        benchmark::DoNotOptimize(romtol(text.c_str(), &end));
+        benchmark::DoNotOptimize(end);
+        i = (i + 1) % random_count;
+    }
+}
+
+void bm_from_chars_strict_4000_to_99999(benchmark::State &state)
+{
+    const std::vector<std::string> &numerals = numerals_4000_to_99999();
+    std::size_t i = 0;
+    long value = 0;
+    for (auto _ : state) {
+        const std::string &text = numerals[i];
+        const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(value);
+        i = (i + 1) % random_count;
+    }
+}
+
 constexpr spelled_range classic_range{roman::large_numbers::m_runs, 1, 3999},
     vinculum_range{roman::large_numbers::vinculum, 4000, 3'999'999},
     underscore_range{roman::large_numbers::vinculum_ascii, 4000, 3'999'999},
@@ -271,6 +315,8 @@ BENCHMARK(bm_to_chars_random<roman_writer>)->Name("bm_roman_to_chars/random_to_1
 BENCHMARK(bm_to_chars_random<std_writer>)->Name("bm_std_to_chars/random_to_1000000");
 BENCHMARK_CAPTURE(bm_from_chars_form, strict_1_to_3999, roman::form::strict);
 BENCHMARK_CAPTURE(bm_from_chars_form, lenient_1_to_3999, roman::form::lenient);
+BENCHMARK(bm_romtol_4000_to_99999)->Name("bm_romtol/4000_to_99999");
+BENCHMARK(bm_from_chars_strict_4000_to_99999)->Name("bm_from_chars_form/strict_4000_to_99999");
 
 // The marks against the classic numeral, per byte (bytes_per_second).
 BENCHMARK_CAPTURE(bm_spelled_to_chars, classic, classic_range);

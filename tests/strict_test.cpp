@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -212,6 +214,80 @@ TEST(strict, every_number_forms_character_at_every_place_in_a_numeral)
     }
 }
 
+// What the strict reading makes of text, worked out from what to_chars
+// writes: a leading run of M counts 1000 each, and the letters after it must
+// be the numeral of 1 to 999, or none; else nothing is read. value 0: refused.
+struct expected_reading {
+    long value;
+    std::size_t end; // where the run of letters ends
+};
+
+expected_reading strict_oracle(std::string_view text, const std::map<std::string, int> &below_1000)
+{
+    const std::size_t ms = std::min(text.find_first_not_of("Mm"), text.size());
+    const std::size_t end = std::min(text.find_first_not_of("IVXLCDMivxlcdm", ms), text.size());
+    std::string rest(text.substr(ms, end - ms));
+    for (char &c : rest)
+        c = static_cast<char>(c & ~0x20);
+    if (end == 0)
+        return {0, 0};
+    if (rest.empty())
+        return {1000L * static_cast<long>(ms), end};
+    const auto found = below_1000.find(rest);
+    return {found == below_1000.end() ? 0 : 1000L * static_cast<long>(ms) + found->second, end};
+}
+
+// Runs of M of every length to 40, in either case or mixed, before what may
+// follow them, and cut anywhere by the end of the range: the reader takes a
+// long run in wide steps, and must agree with the oracle at every length, in
+// a buffer of exactly the range (so that a sanitizer sees a read past it),
+// and must see a short type's overflow within the run or after it.
+TEST(strict, runs_of_m_of_any_length_before_any_ending_cut_anywhere)
+{
+    std::map<std::string, int> below_1000;
+    for (int v = 1; v <= 999; ++v)
+        below_1000.emplace(write(v), v);
+    const std::string_view endings[] = {"", "I", "cmxcix", "DCCCLXXXVIII", "CD", "XC!", " MM", "IIII",
+                                        "IM", "CMM", "DM", "ID", "VX", "mCm"};
+    const auto check = [&](auto value_type, const std::string &text) {
+        using T = decltype(value_type);
+        const expected_reading want = strict_oracle(text, below_1000);
+        const std::vector<char> bytes(text.begin(), text.end());
+        const char *const first = bytes.data(), *const last = first + bytes.size();
+        T value = 7;
+        const auto r = roman::from_chars(first, last, value, roman::form::strict);
+        if (want.value == 0) {
+            ASSERT_EQ(r.ec, std::errc::invalid_argument) << text;
+            ASSERT_EQ(r.ptr, first) << text;
+            ASSERT_EQ(value, 7) << text;
+        } else if (want.value > std::numeric_limits<T>::max()) {
+            ASSERT_EQ(r.ec, std::errc::result_out_of_range) << text;
+            ASSERT_EQ(r.ptr, first + want.end) << text;
+            ASSERT_EQ(value, 7) << text;
+        } else {
+            ASSERT_EQ(r.ec, std::errc{}) << text;
+            ASSERT_EQ(r.ptr, first + want.end) << text;
+            ASSERT_EQ(value, want.value) << text;
+        }
+    };
+    for (std::size_t ms = 0; ms <= 40; ++ms) {
+        for (const std::string_view ending : endings) {
+            // All upper, all lower, alternating, and one small m at the end of the run.
+            for (int mix = 0; mix < 4; ++mix) {
+                std::string text;
+                for (std::size_t i = 0; i < ms; ++i)
+                    text += mix == 1 || (mix == 2 && i % 2 == 1) || (mix == 3 && i + 1 == ms) ? 'm' : 'M';
+                text += ending;
+                for (std::size_t size = 0; size <= text.size(); ++size) {
+                    const std::string cut = text.substr(0, size);
+                    check(long{}, cut);
+                    check(std::int16_t{}, cut); // 33 M and on do not fit
+                }
+            }
+        }
+    }
+}
+
 // Numbers to numerals and back, through both readings, in both cases.
 TEST(round_trip, to_chars_then_from_chars_in_both_forms)
 {
@@ -242,6 +318,20 @@ static_assert([] {
     int value = 0;
     const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
     return r.ec == std::errc{} && value == 2026;
+}());
+
+// A long run of M too, and its overflow.
+static_assert([] {
+    constexpr std::string_view text = "MMMMMMMMMMmmmmmmmmmmMMMMMMMMMMCMXCIX";
+    long value = 0;
+    const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
+    return r.ec == std::errc{} && value == 30'999 && r.ptr == text.data() + text.size();
+}());
+static_assert([] {
+    constexpr std::string_view text = "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMX"; // 33 M
+    std::int16_t value = 0;
+    const auto r = roman::from_chars(text.data(), text.data() + text.size(), value, roman::form::strict);
+    return r.ec == std::errc::result_out_of_range && r.ptr == text.data() + text.size();
 }());
 
 } // namespace

@@ -60,10 +60,16 @@ struct letter_ranks {
 // character: 0 for none, then the letters by rank, then the ligatures; a row
 // for each pending rank, or strict state. A ligature is one column, the sum
 // of its letters' steps, so that the reader takes one step a character.
-template <unsigned top, class Step, unsigned ligatures = 0>
+// counted_tops: so many of the top letter first have strict states of their
+// own, after the others, and only the next one leads to strict_top; the
+// scanner takes a run past them whole (scan.hpp), and a run as short as in
+// the numerals to 3999 costs it no test.
+template <unsigned top, class Step, unsigned ligatures = 0, unsigned counted_tops = 0>
 struct reading_tables {
     static constexpr unsigned width = top + 1 + ligatures;
     static constexpr unsigned decades = (top - 1) / 2;
+    static constexpr unsigned first_counted_top = strict_states_for(decades);
+    static constexpr unsigned strict_states = first_counted_top + counted_tops;
     // step[width * pending + column]: how much the value of the digits read
     // so far grows when a character of this column follows a letter of the
     // pending rank (0 for none yet). A letter counts negative when the next
@@ -72,7 +78,7 @@ struct reading_tables {
     std::array<Step, (top + 1) * width> step{};
     // strict[width * state + column]: the strict reading's state after a
     // character of this column.
-    std::array<unsigned char, strict_states_for(decades) * width> strict{};
+    std::array<unsigned char, strict_states * width> strict{};
     // Up to the maximum less the greatest step, no step overflows.
     std::uint32_t largest_step = 0;
 };
@@ -89,10 +95,11 @@ constexpr std::uint32_t letters_step(const letter_ranks &letters, unsigned pendi
     return step;
 }
 
-template <unsigned top, class Step, unsigned ligatures = 0>
-consteval reading_tables<top, Step, ligatures> make_reading_tables(const std::array<letter_ranks, ligatures> &spelled = {})
+template <unsigned top, class Step, unsigned ligatures = 0, unsigned counted_tops = 0>
+consteval reading_tables<top, Step, ligatures, counted_tops>
+make_reading_tables(const std::array<letter_ranks, ligatures> &spelled = {})
 {
-    using tables = reading_tables<top, Step, ligatures>;
+    using tables = reading_tables<top, Step, ligatures, counted_tops>;
     tables t;
     for (unsigned column = 1; column < tables::width; ++column) {
         const letter_ranks letters = column <= top ? letter_ranks{{static_cast<unsigned char>(column)}, 1}
@@ -113,6 +120,17 @@ consteval reading_tables<top, Step, ligatures> make_reading_tables(const std::ar
             t.strict[tables::width * state + column] = static_cast<unsigned char>(next);
         }
     }
+    // The counted top letters: each as strict_top, but for the top letter,
+    // which leads to the next of them.
+    for (unsigned count = 0; count < counted_tops; ++count) {
+        const unsigned state = tables::first_counted_top + count;
+        for (unsigned column = 1; column < tables::width; ++column)
+            t.strict[tables::width * state + column] = t.strict[tables::width * strict_top + column];
+        t.strict[tables::width * state + top] =
+            static_cast<unsigned char>(count + 1 < counted_tops ? state + 1 : strict_top);
+    }
+    if (counted_tops > 0)
+        t.strict[tables::width * strict_start + top] = static_cast<unsigned char>(tables::first_counted_top);
     return t;
 }
 
@@ -126,9 +144,10 @@ struct digit_tables {
     std::array<unsigned char, 256> rank{};
     // The lower-case letter of each rank, 1 to 7.
     std::array<char, 8> letter{};
-    // The reader's steps, with M on top. Beside the byte tables, so that one
-    // register addresses them all.
-    reading_tables<7, unsigned short> reading = make_reading_tables<7, unsigned short>();
+    // The reader's steps, with M on top, and MMM counted (see
+    // reading_tables). Beside the byte tables, so that one register
+    // addresses them all.
+    reading_tables<7, unsigned short, 0, 3> reading = make_reading_tables<7, unsigned short, 0, 3>();
 };
 
 consteval digit_tables make_digit_tables()
@@ -171,7 +190,7 @@ struct numeral_char {
 
 // The ASCII script: a digit is a byte and a letter, its column its rank.
 struct ascii_script {
-    static constexpr const reading_tables<7, unsigned short> &tables = digits.reading;
+    static constexpr const reading_tables<7, unsigned short, 0, 3> &tables = digits.reading;
 
     template <class Sentinel>
     static constexpr void read_char(numeral_char &c, const char *p, Sentinel) noexcept

@@ -7,8 +7,12 @@
 #include <romtol/detail/digits.hpp>
 #include <romtol/detail/integer.hpp>
 
+#include <bit>
 #include <charconv>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -21,6 +25,34 @@ struct scan_result {
     bool out_of_range; // the value does not fit in T
     bool malformed;    // strict, or marks that are not well formed; ptr is then where that showed
 };
+
+// How many of the bytes from p on are M or m, up to last. Numerals of large
+// values are mostly M, and the strict reading takes their run eight bytes at
+// a time rather than a state step a letter. Out of line: inlined, its
+// constants took registers from the scanner's loop.
+template <class Sentinel>
+[[gnu::noinline]] constexpr std::size_t top_letter_run(const char *p, Sentinel last) noexcept
+{
+    const char *const first = p;
+    if constexpr (std::same_as<Sentinel, const char *>) {
+        if (!std::is_constant_evaluated()) {
+            constexpr std::uint64_t ones = 0x0101010101010101u;
+            for (; last - p >= 8; p += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, p, 8);
+                // 0 in the bytes that are M or m (m is M with the bit of the small letters).
+                if (const std::uint64_t other = (word | ones * ('a' - 'A')) ^ (ones * 'm'); other != 0) {
+                    const int bits = std::endian::native == std::endian::little ? std::countr_zero(other)
+                                                                                : std::countl_zero(other);
+                    return static_cast<std::size_t>(p - first) + static_cast<unsigned>(bits) / 8;
+                }
+            }
+        }
+    }
+    while (p != last && (*p | ('a' - 'A')) == 'm')
+        ++p;
+    return static_cast<std::size_t>(p - first);
+}
 
 // Reads the run of digits of Script (ascii_script, or unicode_script of
 // unicode.hpp) that starts at first and ends at last or at the first
@@ -149,8 +181,31 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                 state = tables.strict[row * state + column];
             else
                 state = tables.marks[row * state + column];
-            if (state == strict_malformed)
+            if constexpr (strict && std::same_as<Script, ascii_script>) {
+                // One test for the two rare states, malformed and M on top
+                // (past MMM, which the tables count), which no other step
+                // leads to. On top, all read so far is M, and the run is
+                // taken whole, 1000 each, as many as fit and past them out of
+                // range, as step by step.
+                static_assert(strict_malformed < strict_top && strict_start < strict_top);
+                if (state <= strict_top) [[unlikely]] {
+                    if (state == strict_malformed)
+                        return {p, total, out_of_range, true};
+                    const std::size_t run = 1 + top_letter_run(p + 1, last);
+                    // An M after an M (the ASCII tables end with M).
+                    constexpr std::uintmax_t step = tables.step[width * (width - 1) + width - 1];
+                    if (!out_of_range) {
+                        const std::uintmax_t room = as<std::uintmax_t>(max) - as<std::uintmax_t>(total);
+                        const std::uintmax_t fit = run <= room / step ? run : room / step;
+                        total = as<T>(as<std::uintmax_t>(total) + fit * step);
+                        out_of_range = fit != run;
+                    }
+                    p += run;
+                    continue;
+                }
+            } else if (state == strict_malformed) {
                 return {p + c.bad, total, out_of_range, true};
+            }
         }
         if constexpr (requires { Script::groups; })
             if (Script::groups && column == Script::underscore)
