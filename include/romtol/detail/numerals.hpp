@@ -223,6 +223,16 @@ constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
            plain_bytes(value % 1000u);
 }
 
+// Copies width bytes (at most 8) from source to to at run time, each ORed
+// with fold, in one load and one store.
+inline void move_folded(char *to, const char *source, std::size_t width, char fold) noexcept
+{
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, source, width);
+    bytes |= 0x0101010101010101u * static_cast<unsigned char>(fold);
+    std::memcpy(to, &bytes, width);
+}
+
 // Writes thousands letters M, then the letters of a short numeral, each ORed
 // with fold (0, or the bit that makes an ASCII letter lower case), and
 // returns the end. Into a char buffer at run time in a few fixed moves,
@@ -245,12 +255,8 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
                 std::memset(out, m, as<std::size_t>(thousands));
             }
             out += thousands;
-            const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
-            const auto move = [fold8](char *to, const char *source, std::size_t width) {
-                std::uint64_t bytes = 0;
-                std::memcpy(&bytes, source, width);
-                bytes |= fold8;
-                std::memcpy(to, &bytes, width);
+            const auto move = [fold](char *to, const char *source, std::size_t width) {
+                move_folded(to, source, width, fold);
             };
             if (size >= 8) { // two moves of 8, overlapping
                 move(out, from, 8);
@@ -283,12 +289,8 @@ inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain
 {
     static_assert(sizeof(plain_numeral) == 16);
     const auto entry = reinterpret_cast<const char *>(&numeral);
-    const std::uint64_t fold8 = 0x0101010101010101u * static_cast<unsigned char>(fold);
-    const auto move = [fold8](char *to, const char *from, std::size_t width) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, from, width);
-        bytes |= fold8;
-        std::memcpy(to, &bytes, width);
+    const auto move = [fold](char *to, const char *from, std::size_t width) {
+        move_folded(to, from, width, fold);
     };
     const std::uintmax_t total = thousands + numeral.length;
     if (total >= 16) {
