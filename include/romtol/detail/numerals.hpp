@@ -233,6 +233,30 @@ inline void move_folded(char *to, const char *source, std::size_t width, char fo
     std::memcpy(to, &bytes, width);
 }
 
+// Copies size bytes (at most 32) from source to to at run time, each ORed
+// with fold, in a few moves that overlap rather than a loop of bytes; reads
+// and writes no byte outside the size bytes of each.
+inline char *copy_folded(char *to, const char *source, std::size_t size, char fold) noexcept
+{
+    if (size >= 16) { // four moves of 8, the last two overlapping the first
+        move_folded(to, source, 8, fold);
+        move_folded(to + 8, source + 8, 8, fold);
+        move_folded(to + size - 16, source + size - 16, 8, fold);
+        move_folded(to + size - 8, source + size - 8, 8, fold);
+    } else if (size >= 8) {
+        move_folded(to, source, 8, fold);
+        move_folded(to + size - 8, source + size - 8, 8, fold);
+    } else if (size >= 4) {
+        move_folded(to, source, 4, fold);
+        move_folded(to + size - 4, source + size - 4, 4, fold);
+    } else if (size > 0) {
+        to[0] = static_cast<char>(source[0] | fold);
+        to[size / 2] = static_cast<char>(source[size / 2] | fold);
+        to[size - 1] = static_cast<char>(source[size - 1] | fold);
+    }
+    return to + size;
+}
+
 // Writes thousands letters M, then the letters of a short numeral, each ORed
 // with fold (0, or the bit that makes an ASCII letter lower case), and
 // returns the end. Into a char buffer at run time in a few fixed moves,
@@ -254,22 +278,7 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
             } else if (thousands > 3) {
                 std::memset(out, m, as<std::size_t>(thousands));
             }
-            out += thousands;
-            const auto move = [fold](char *to, const char *source, std::size_t width) {
-                move_folded(to, source, width, fold);
-            };
-            if (size >= 8) { // two moves of 8, overlapping
-                move(out, from, 8);
-                move(out + size - 8, from + size - 8, 8);
-            } else if (size >= 4) {
-                move(out, from, 4);
-                move(out + size - 4, from + size - 4, 4);
-            } else if (size > 0) {
-                out[0] = static_cast<char>(from[0] | fold);
-                out[size / 2] = static_cast<char>(from[size / 2] | fold);
-                out[size - 1] = static_cast<char>(from[size - 1] | fold);
-            }
-            return out + size;
+            return copy_folded(out + thousands, from, size, fold);
         }
     }
     for (; thousands > 0; --thousands)
@@ -368,6 +377,12 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
         // The marks are bytes that have the bit of small letters: the fold
         // changes only M.
         const auto put = [&out, fold](const char *from, std::size_t size) noexcept(writes_without_throwing<Out>) {
+            if constexpr (std::is_same_v<Out, char *>) {
+                if (!std::is_constant_evaluated()) {
+                    out = copy_folded(out, from, size, fold);
+                    return;
+                }
+            }
             for (const char *p = from; p != from + size; ++p)
                 *out++ = static_cast<char>(*p | fold);
         };
