@@ -55,49 +55,31 @@ bool spelling_of(int flags, roman::spelling &s)
     return static_cast<size_t>(length);
 }
 
-// copy_short_numeral() in a case fixed at compile time. The short numerals
-// of 4 to 7 letters, seven in ten, take a copy of their own, where the
-// compiler knows the length and keeps only its moves: the common call runs
-// straight to its return, without the jumps between the moves of each
-// length. The hint says how common they are; marked merely likely, the
-// other copy would be left out of line by clang, and registers saved for it
-// on every call.
-template <char fold>
-[[gnu::always_inline]] inline void copy_classic(char *buf, unsigned thousands,
-                                                const roman::detail::short_numeral &rest)
-{
-    bool four_to_seven = rest.length >= 4 && rest.length < 8;
-#if defined(__GNUC__)
-    four_to_seven = __builtin_expect_with_probability(four_to_seven, 1, 0.7);
-#endif
-    if (four_to_seven)
-        roman::detail::copy_short_numeral(buf, thousands, rest, fold);
-    else
-        roman::detail::copy_short_numeral(buf, thousands, rest, fold);
-}
-
 } // namespace
 
 [[gnu::aligned(64), gnu::flatten]] size_t ltorom(char *buf, size_t size, long value, int flags)
 {
     // The common call, a classic numeral to 3999 in either case into a buffer
-    // with room for it, does what roman::to_chars() does: one lookup of the
-    // plain table for the length and the letters, and their copy, which
-    // calls nothing (from 4000 on it calls memset()). The NUL first, from
+    // with room for it, does what roman::to_chars() does at run time: one
+    // lookup of the plain numerals' table for the length and the letters,
+    // and their copy, which calls nothing below 4000. The NUL first, from
     // the length at hand; the flags' case is a constant in each copy.
     // Flattened, so that even at -O2 (Debian's flags) the copies are inlined
     // here rather than called.
     if ((flags & ~ROMTOL_LOWER) == 0 && value > 0 && value < 4000) [[likely]] {
         const auto v = static_cast<unsigned>(value);
-        const unsigned thousands = v / 1000u;
-        const roman::detail::short_numeral &rest = roman::detail::short_numerals[v % 1000u];
+        // v / 1000 as one multiply, exact below 4000 (4195 / 2^22 exceeds
+        // 1 / 1000 by less than 1 / (1000 * 4000)): clang, knowing the
+        // range, divides in four steps.
+        const unsigned thousands = (v * 4195u) >> 22;
+        const roman::detail::plain_numeral &rest = roman::detail::plain_numerals[v - thousands * 1000u];
         const size_t length = thousands + size_t{rest.length};
         if (length < size) [[likely]] {
             buf[length] = '\0';
             if (flags == 0) [[likely]]
-                copy_classic<0>(buf, thousands, rest);
+                roman::detail::copy_plain_numeral(buf, thousands, rest, 0);
             else
-                copy_classic<'a' - 'A'>(buf, thousands, rest);
+                roman::detail::copy_plain_numeral(buf, thousands, rest, 'a' - 'A');
             return length;
         }
     }
