@@ -18,6 +18,20 @@ static void expect(int ok, const char *what)
     }
 }
 
+/* One result of romtonum() or romtonumf(): the value, and errstr and errno
+   as set (errstr NULL and errno 0 where the string is valid). */
+static void expect_strtonum_result(const char *name, long long value, const char *errstr, long long want_value,
+                                   const char *want_errstr, int want_errno)
+{
+    expect(value == want_value, name);
+    if (want_errstr == NULL) {
+        expect(errstr == NULL && errno == 0, name);
+    } else {
+        expect(errstr != NULL && strcmp(errstr, want_errstr) == 0, name);
+        expect(errno == want_errno, name);
+    }
+}
+
 static void test_romtol(void)
 {
     const char *text = "  MCMXCIV rest";
@@ -170,13 +184,7 @@ static void test_romtonum(void)
         long long value;
         errno = 0;
         value = romtonum(cases[i].s, cases[i].minval, cases[i].maxval, &errstr);
-        expect(value == cases[i].value, name);
-        if (cases[i].errstr == NULL) {
-            expect(errstr == NULL && errno == 0, name);
-        } else {
-            expect(errstr != NULL && strcmp(errstr, cases[i].errstr) == 0, name);
-            expect(errno == cases[i].error, name);
-        }
+        expect_strtonum_result(name, value, errstr, cases[i].value, cases[i].errstr, cases[i].error);
         errno = 0;
         expect(romtonum(cases[i].s, cases[i].minval, cases[i].maxval, NULL) == cases[i].value, "NULL errstr");
     }
@@ -217,13 +225,8 @@ static void test_romtonumf(void)
         long long value;
         errno = 0;
         value = romtonumf(cases[i].s, cases[i].minval, cases[i].maxval, cases[i].flags, &errstr);
-        expect(value == cases[i].value, name);
-        if (cases[i].errstr == NULL) {
-            expect(errstr == NULL && errno == 0, name);
-        } else {
-            expect(errstr != NULL && strcmp(errstr, cases[i].errstr) == 0, name);
-            expect(errno == (strcmp(cases[i].errstr, "invalid") == 0 ? EINVAL : ERANGE), name);
-        }
+        expect_strtonum_result(name, value, errstr, cases[i].value, cases[i].errstr,
+                               cases[i].errstr != NULL && strcmp(cases[i].errstr, "invalid") == 0 ? EINVAL : ERANGE);
     }
 }
 
