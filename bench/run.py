@@ -3,10 +3,12 @@
 with its figure; exits with status 1 when one is missed.
 
 The builds: g++ at -O3 in Release with the benchmarks (build/bench), and
-roman-filter as the deb preset (g++ with Debian's -O2 flags, as packaged)
-and the clang preset build it (build/bench-deb, build/bench-clang).
+roman-filter and romtol_bench as the deb preset (g++ with Debian's -O2
+flags, as packaged) and the clang preset build them (build/bench-deb,
+build/bench-clang).
 
-The measures, each a ratio of two times: romtol() against strtol() per
+The measures, each a ratio of two times, those of romtol_bench in each of
+the three builds: romtol() against strtol() per
 call, with and without leading blanks; roman::to_chars() against
 std::to_chars() over 1 to 3999 and over random values up to 1,000,000;
 ltorom() against roman::to_chars(); the strict reading against the lenient
@@ -72,9 +74,9 @@ BUILDS = [
     ("g++ -O3", BUILD, ["-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release",
                         "-DROMTOL_BUILD_BENCH=ON", "-DROMTOL_BUILD_TESTS=OFF"]),
     ("deb (g++ -O2)", BUILD + "-deb", ["--preset", "deb", "-S", ROOT, "-B", BUILD + "-deb",
-                                       "-DROMTOL_BUILD_TESTS=OFF"]),
+                                       "-DROMTOL_BUILD_TESTS=OFF", "-DROMTOL_BUILD_BENCH=ON"]),
     ("clang", BUILD + "-clang", ["--preset", "clang", "-S", ROOT, "-B", BUILD + "-clang",
-                                 "-DROMTOL_BUILD_TESTS=OFF", "-DROMTOL_BUILD_BENCH=OFF"]),
+                                 "-DROMTOL_BUILD_TESTS=OFF", "-DROMTOL_BUILD_BENCH=ON"]),
 ]
 
 # A goal on two benchmarks of romtol_bench: the time per iteration (or per
@@ -118,13 +120,14 @@ def parse_options(arguments):
 def build():
     for _, folder, configure in BUILDS:
         subprocess.run(["cmake", *configure], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
-        targets = [] if folder == BUILD else ["--target", "romtol_roman_filter"]
+        # The other builds: what users get of roman-filter and the library.
+        targets = [] if folder == BUILD else ["--target", "romtol_roman_filter", "romtol_bench"]
         subprocess.run(["cmake", "--build", folder, "-j", JOBS, *targets], check=True,
                        stdout=subprocess.DEVNULL)
 
 
-def bench_program(name):
-    return os.path.join(BUILD, "bench", name)
+def bench_program(name, folder=BUILD):
+    return os.path.join(folder, "bench", name)
 
 
 def machine_state():
@@ -373,24 +376,28 @@ def print_per_call(rows):
 
 
 def benchmark_goals(goals, pairs):
-    """The goals on romtol_bench: each a ratio of two benchmarks, taken
-    run by run."""
-    binary = bench_program("romtol_bench")
-    listed = listed_benchmarks(binary)
-    wanted = BENCHMARK_GOALS + marked_form_goals(listed)
-    measured = [goal for goal in wanted if goal.a in listed and goal.b in listed]
-    rows = benchmark_rows(binary, {name for goal in measured for name in (goal.a, goal.b)}, pairs)
-    print_per_call(rows)
-    goals.heading()
-    for goal in wanted:
-        missing = [name for name in (goal.a, goal.b) if name not in listed]
-        if missing:
-            goals.not_measured(goal.label, "<=", goal.limit, f"benchmark {missing[0]} is missing",
-                               counted=not goal.new)
-            continue
-        figure = figure_of(side_values(rows[goal.a], goal.per_byte), side_values(rows[goal.b], goal.per_byte),
-                           "runs")
-        goals.check(goal.label, figure, "<=", goal.limit, "ns/byte" if goal.per_byte else "ns")
+    """The goals on romtol_bench, in each build: each a ratio of two
+    benchmarks, taken run by run."""
+    for build_name, folder, _ in BUILDS:
+        binary = bench_program("romtol_bench", folder)
+        listed = listed_benchmarks(binary)
+        wanted = BENCHMARK_GOALS + marked_form_goals(listed)
+        measured = [goal for goal in wanted if goal.a in listed and goal.b in listed]
+        rows = benchmark_rows(binary, {name for goal in measured for name in (goal.a, goal.b)}, pairs)
+        print(f"romtol_bench, {build_name}")
+        print_per_call(rows)
+        goals.heading()
+        for goal in wanted:
+            label = f"{build_name}: {goal.label}"
+            missing = [name for name in (goal.a, goal.b) if name not in listed]
+            if missing:
+                goals.not_measured(label, "<=", goal.limit, f"benchmark {missing[0]} is missing",
+                                   counted=not goal.new)
+                continue
+            figure = figure_of(side_values(rows[goal.a], goal.per_byte), side_values(rows[goal.b], goal.per_byte),
+                               "runs")
+            goals.check(label, figure, "<=", goal.limit, "ns/byte" if goal.per_byte else "ns")
+        print()
 
 
 def destinations(program, stdin_path, scratch):
