@@ -339,7 +339,9 @@ def listed_benchmarks(binary):
 def benchmark_rows(binary, names, runs):
     """The rows of each benchmark named, one a run of the binary: each run
     times every benchmark once, in an order of its own, so that the two
-    sides of a pair are seconds apart, not minutes."""
+    sides of a pair are seconds apart, not minutes. Each benchmark runs for
+    0.2 s a run (Google Benchmark's default is 0.5 s): with three builds
+    that keeps a full run near a quarter of an hour."""
     if not names:
         return {}
     assert all(c.isalnum() or c in "_/" for name in names for c in name)
@@ -347,6 +349,7 @@ def benchmark_rows(binary, names, runs):
     for _ in range(runs):
         result = subprocess.run(
             [binary, "--benchmark_format=json", "--benchmark_enable_random_interleaving=true",
+             "--benchmark_min_time=0.2",
              f"--benchmark_filter=^({'|'.join(sorted(names))})$"],
             check=True, capture_output=True, text=True)
         for row in json.loads(result.stdout)["benchmarks"]:
