@@ -146,7 +146,7 @@ struct chunk {
 // The chunk at p, of which available bytes are input; p has input_slack
 // bytes to read. With max_line bytes or more, it is whole whatever they are;
 // with fewer, when a line feed is among them or the input ends there.
-// Inlined, as format_report(), classify() and the scanner are: called, they
+// Inlined, as write_report(), classify() and the scanner are: called, they
 // pass their results through memory, in stores that the loads after them
 // must wait for.
 template <bool any_nul>
@@ -168,42 +168,62 @@ template <bool any_nul>
 }
 
 // Writes the report of a chunk whose text (up to its line feed or first NUL)
-// is length bytes at text, the first blanks of them white space; text has
-// input_slack bytes to read after it, and out room for max_report and
-// output_slack bytes.
-ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline char *format_report(const char *text, unsigned length,
-                                                                     unsigned blanks, char *out)
+// is length bytes at text, and whose numeral ends at numeral_end with value;
+// text has input_slack bytes to read after it, and out room for max_report
+// and output_slack bytes.
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline char *write_report(const char *text, unsigned length,
+                                                                    const char *numeral_end, unsigned value,
+                                                                    char *out)
 {
-    const auto numeral = scan_padded<long>(text + blanks, text + length);
-    const auto consumed = static_cast<unsigned>(numeral.ptr - text);
+    const auto consumed = static_cast<unsigned>(numeral_end - text);
 
     out = copy_part(out, label, 11);
     out = copy_fixed(out, text, length);
     out = copy_part(out, arrow, 4);
-    out = write_decimal(out, static_cast<unsigned>(numeral.value));
+    out = write_decimal(out, value);
     out = copy_part(out, remainder_label, 14);
-    out = copy_fixed(out, numeral.ptr, length - consumed);
+    out = copy_fixed(out, numeral_end, length - consumed);
     return copy_part(out, close, 2);
 }
 
-// report_chunks() for input with or without a NUL. Out of line, and where
-// it starts aligned: inlined into the loop around it, its speed moved by a
-// tenth with every change there.
+// The report of the chunk c at p, whose numeral runs on past the bytes that
+// scan_padded_run() reads; out as for write_report().
+ROMTOL_LOOP_TARGET [[gnu::noinline]] char *report_long_numeral(const char *p, chunk c, char *out)
+{
+    const auto numeral = scan_padded<long>(p + c.blanks, p + c.text);
+    return write_report(p, c.text, numeral.ptr, static_cast<unsigned>(numeral.value), out);
+}
+
+// Where report_from() stopped, and the chunk there when it stopped for a
+// numeral that runs on past what scan_padded_run() reads (size 0: it did
+// not).
+struct stop {
+    progress at;
+    chunk long_numeral;
+};
+
+// report_chunks() for input with or without a NUL, but for the chunks with
+// a long numeral: it stops at one, so that the call that reads such a
+// numeral is not in the loop. Out of line, and where it starts aligned:
+// inlined into the loop around it, its speed moved by a tenth with every
+// change there.
 template <bool any_nul>
-ROMTOL_LOOP_TARGET [[gnu::noinline, gnu::aligned(64)]] progress report_from(const char *p, const char *end,
-                                                                            bool at_end, char *reports,
-                                                                            const char *full)
+ROMTOL_LOOP_TARGET [[gnu::noinline, gnu::aligned(64)]] stop report_from(const char *p, const char *end, bool at_end,
+                                                                        char *reports, const char *full)
 {
     while (p != end) {
         const chunk c = cut<any_nul>(p, static_cast<std::size_t>(end - p), at_end);
         if (c.size == 0)
             break;
         if (reports > full)
-            return {p, reports, true};
-        reports = format_report(p, c.text, c.blanks, reports);
+            return {{p, reports, true}, {}};
+        const auto numeral = scan_padded_run<long>(p + c.blanks, p + c.text);
+        if (numeral.goes_on) [[unlikely]]
+            return {{p, reports, false}, c};
+        reports = write_report(p, c.text, numeral.ptr, static_cast<unsigned>(numeral.value), reports);
         p += c.size;
     }
-    return {p, reports, false};
+    return {{p, reports, false}, {}};
 }
 
 } // namespace
@@ -211,6 +231,12 @@ ROMTOL_LOOP_TARGET [[gnu::noinline, gnu::aligned(64)]] progress report_from(cons
 progress ROMTOL_REPORT_CHUNKS(const char *p, const char *end, bool at_end, bool any_nul, char *reports,
                               const char *full)
 {
-    return any_nul ? report_from<true>(p, end, at_end, reports, full)
-                   : report_from<false>(p, end, at_end, reports, full);
+    for (;;) {
+        const stop s = any_nul ? report_from<true>(p, end, at_end, reports, full)
+                               : report_from<false>(p, end, at_end, reports, full);
+        if (s.long_numeral.size == 0)
+            return s.at;
+        reports = report_long_numeral(s.at.input, s.long_numeral, s.at.reports);
+        p = s.at.input + s.long_numeral.size;
+    }
 }

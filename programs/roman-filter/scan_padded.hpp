@@ -42,12 +42,13 @@ inline constexpr std::size_t padded_width = 16;
 
 // std::countr_zero() of a value that is not 0. For that, clang emits bsf,
 // which some processors run slower than tzcnt; and tzcnt runs as bsf where
-// there is no BMI, with the same result for such a value.
+// there is no BMI, with the same result for such a value. The operand is a
+// register: offered memory too, clang stores the value and reads it back.
 [[gnu::always_inline]] inline unsigned trailing_zeros(std::uint32_t nonzero)
 {
 #if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
     unsigned count;
-    __asm__("rep bsf %1, %0" : "=r"(count) : "rm"(nonzero) : "cc");
+    __asm__("rep bsf %1, %0" : "=r"(count) : "r"(nonzero) : "cc");
     return count;
 #else
     return static_cast<unsigned>(std::countr_zero(nonzero));
@@ -136,16 +137,30 @@ inline constexpr std::array<unsigned char, 2 * padded_width> run_masks = [] {
 }
 #endif
 
-// scan() for a run at first where padded_width bytes may be read, whether or
-// not they lie in [first, last): a buffer padded for it. Where SSE2 is there,
-// it classifies the 16 bytes at once and values the run without a branch on
-// where it ends, which the plain loop mispredicts once a run; a longer run
-// goes on in the plain loop, which is all there is elsewhere. For a type that
-// holds the value of padded_width M. Inlined: a call would return the result
-// through memory, which the caller's next loads wait for.
+// A run of digits as far as the first reading of scan_padded() takes it:
+// where it ends and its value; goes_on: it fills the padded_width bytes read
+// and may go on past them, which only scan_padded() reads to its end.
 template <class T>
-ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline roman::detail::scan_result<T>
-scan_padded(const char *first, const char *last) noexcept
+struct padded_run {
+    const char *ptr;
+    T value;
+    bool goes_on;
+};
+
+// The lenient scan() of a run at first where padded_width bytes may be read,
+// whether or not they lie in [first, last): a buffer padded for it, up to
+// those bytes. Where SSE2 is there, it classifies the 16 bytes at once and
+// values the run without a branch on where it ends, which the plain loop
+// mispredicts once a run; elsewhere the plain loop reads the whole run, whose
+// value the caller knows to be in T's range. For a type that holds the value
+// of padded_width M. Inlined: a call would return the result through memory,
+// which the caller's next loads wait for. Apart from scan_padded(), so that a
+// loop can leave the rare longer run to a call outside it: a call in the
+// loop, even one never made, cost it values kept in registers (clang spilled
+// two, g++ kept fewer constants).
+template <class T>
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline padded_run<T> scan_padded_run(const char *first,
+                                                                                const char *last) noexcept
 {
     static_assert(std::numeric_limits<T>::max() >= 1000 * static_cast<long long>(padded_width));
 #ifdef ROMTOL_VECTOR_SCAN
@@ -184,12 +199,27 @@ scan_padded(const char *first, const char *last) noexcept
     lo = _mm_sub_epi8(_mm_xor_si128(_mm_and_si128(lo, in_run), negative), negative);
     hi = _mm_sub_epi8(_mm_xor_si128(_mm_and_si128(hi, in_run), negative), negative);
     const T total = static_cast<T>(sum_signed_bytes(lo) + 100 * sum_signed_bytes(hi));
-    if (run < padded_width || size == padded_width) [[likely]]
-        return {first + run, total, false, false};
+    return {first + run, total, run == padded_width && size != padded_width};
+#else
+    const auto whole = roman::detail::scan<T>(first, last);
+    return {whole.ptr, whole.value, false};
+#endif
+}
+
+// scan() for a run at first where padded_width bytes may be read, as
+// scan_padded_run() reads it; a longer run goes on in the plain loop.
+template <class T>
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline roman::detail::scan_result<T>
+scan_padded(const char *first, const char *last) noexcept
+{
+#ifdef ROMTOL_VECTOR_SCAN
+    const padded_run<T> run = scan_padded_run<T>(first, last);
+    if (!run.goes_on) [[likely]]
+        return {run.ptr, run.value, false, false};
     // The last of the 16 counted positive; the plain loop mends that if the
     // next is greater.
     const unsigned pending = roman::detail::digits.rank[static_cast<unsigned char>(first[padded_width - 1])];
-    return roman::detail::scan<T>(first + padded_width, last, total, pending);
+    return roman::detail::scan<T>(first + padded_width, last, run.value, pending);
 #else
     return roman::detail::scan<T>(first, last);
 #endif
