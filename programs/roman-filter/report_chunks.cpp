@@ -186,24 +186,27 @@ ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline char *write_report(const char *
     return copy_part(out, close, 2);
 }
 
-// The report of the chunk c at p, whose numeral runs on past the bytes that
-// scan_padded_run() reads; out as for write_report().
-ROMTOL_LOOP_TARGET [[gnu::noinline]] char *report_long_numeral(const char *p, chunk c, char *out)
+// Reports the chunk at p, whose numeral runs on past the bytes that
+// scan_padded_run() reads; report_from() stopped there, with room in out
+// for it. The input and the reports after it.
+template <bool any_nul>
+ROMTOL_LOOP_TARGET [[gnu::noinline]] progress report_long_numeral(const char *p, const char *end, bool at_end,
+                                                                  char *out)
 {
+    const chunk c = cut<any_nul>(p, static_cast<std::size_t>(end - p), at_end);
     const auto numeral = scan_padded<long>(p + c.blanks, p + c.text);
-    return write_report(p, c.text, numeral.ptr, static_cast<unsigned>(numeral.value), out);
+    return {p + c.size, write_report(p, c.text, numeral.ptr, static_cast<unsigned>(numeral.value), out), false};
 }
 
-// Where report_from() stopped, and the chunk there when it stopped for a
-// numeral that runs on past what scan_padded_run() reads (size 0: it did
-// not).
+// Where report_from() stopped; at_long_numeral: at a chunk whose numeral
+// runs on past what scan_padded_run() reads.
 struct stop {
     progress at;
-    chunk long_numeral;
+    bool at_long_numeral;
 };
 
-// report_chunks() for input with or without a NUL, but for the chunks with
-// a long numeral: it stops at one, so that the call that reads such a
+// report_chunks() for input with or without a NUL, but for the chunks whose
+// numeral runs on: it stops at one, so that the call that reads such a
 // numeral is not in the loop. Out of line, and where it starts aligned:
 // inlined into the loop around it, its speed moved by a tenth with every
 // change there.
@@ -216,14 +219,29 @@ ROMTOL_LOOP_TARGET [[gnu::noinline, gnu::aligned(64)]] stop report_from(const ch
         if (c.size == 0)
             break;
         if (reports > full)
-            return {{p, reports, true}, {}};
+            return {{p, reports, true}, false};
         const auto numeral = scan_padded_run<long>(p + c.blanks, p + c.text);
         if (numeral.goes_on) [[unlikely]]
-            return {{p, reports, false}, c};
+            return {{p, reports, false}, true};
         reports = write_report(p, c.text, numeral.ptr, static_cast<unsigned>(numeral.value), reports);
         p += c.size;
     }
-    return {{p, reports, false}, {}};
+    return {{p, reports, false}, false};
+}
+
+// report_chunks() for input with or without a NUL: the loop, and each chunk
+// that it stops at for its long numeral.
+template <bool any_nul>
+progress report_all(const char *p, const char *end, bool at_end, char *reports, const char *full)
+{
+    for (;;) {
+        const stop s = report_from<any_nul>(p, end, at_end, reports, full);
+        if (!s.at_long_numeral)
+            return s.at;
+        const progress after = report_long_numeral<any_nul>(s.at.input, end, at_end, s.at.reports);
+        p = after.input;
+        reports = after.reports;
+    }
 }
 
 } // namespace
@@ -231,12 +249,6 @@ ROMTOL_LOOP_TARGET [[gnu::noinline, gnu::aligned(64)]] stop report_from(const ch
 progress ROMTOL_REPORT_CHUNKS(const char *p, const char *end, bool at_end, bool any_nul, char *reports,
                               const char *full)
 {
-    for (;;) {
-        const stop s = any_nul ? report_from<true>(p, end, at_end, reports, full)
-                               : report_from<false>(p, end, at_end, reports, full);
-        if (s.long_numeral.size == 0)
-            return s.at;
-        reports = report_long_numeral(s.at.input, s.long_numeral, s.at.reports);
-        p = s.at.input + s.long_numeral.size;
-    }
+    return any_nul ? report_all<true>(p, end, at_end, reports, full)
+                   : report_all<false>(p, end, at_end, reports, full);
 }
