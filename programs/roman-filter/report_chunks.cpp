@@ -146,7 +146,7 @@ struct chunk {
 // The chunk at p, of which available bytes are input; p has input_slack
 // bytes to read. With max_line bytes or more, it is whole whatever they are;
 // with fewer, when a line feed is among them or the input ends there.
-// Inlined, as write_report(), classify() and the scanner are: called, they
+// Inlined, as format_report(), classify() and the scanner are: called, they
 // pass their results through memory, in stores that the loads after them
 // must wait for.
 template <bool any_nul>
@@ -168,80 +168,42 @@ template <bool any_nul>
 }
 
 // Writes the report of a chunk whose text (up to its line feed or first NUL)
-// is length bytes at text, and whose numeral ends at numeral_end with value;
-// text has input_slack bytes to read after it, and out room for max_report
-// and output_slack bytes.
-ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline char *write_report(const char *text, unsigned length,
-                                                                    const char *numeral_end, unsigned value,
-                                                                    char *out)
+// is length bytes at text, the first blanks of them white space; text has
+// input_slack bytes to read after it, and out room for max_report and
+// output_slack bytes.
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline char *format_report(const char *text, unsigned length,
+                                                                     unsigned blanks, char *out)
 {
-    const auto consumed = static_cast<unsigned>(numeral_end - text);
+    const auto numeral = scan_padded<long>(text + blanks, text + length);
+    const auto consumed = static_cast<unsigned>(numeral.ptr - text);
 
     out = copy_part(out, label, 11);
     out = copy_fixed(out, text, length);
     out = copy_part(out, arrow, 4);
-    out = write_decimal(out, value);
+    out = write_decimal(out, static_cast<unsigned>(numeral.value));
     out = copy_part(out, remainder_label, 14);
-    out = copy_fixed(out, numeral_end, length - consumed);
+    out = copy_fixed(out, numeral.ptr, length - consumed);
     return copy_part(out, close, 2);
 }
 
-// Reports the chunk at p, whose numeral runs on past the bytes that
-// scan_padded_run() reads; report_from() stopped there, with room in out
-// for it. The input and the reports after it.
+// report_chunks() for input with or without a NUL. Out of line, and where
+// it starts aligned: inlined into the loop around it, its speed moved by a
+// tenth with every change there.
 template <bool any_nul>
-ROMTOL_LOOP_TARGET [[gnu::noinline]] progress report_long_numeral(const char *p, const char *end, bool at_end,
-                                                                  char *out)
-{
-    const chunk c = cut<any_nul>(p, static_cast<std::size_t>(end - p), at_end);
-    const auto numeral = scan_padded<long>(p + c.blanks, p + c.text);
-    return {p + c.size, write_report(p, c.text, numeral.ptr, static_cast<unsigned>(numeral.value), out), false};
-}
-
-// Where report_from() stopped; at_long_numeral: at a chunk whose numeral
-// runs on past what scan_padded_run() reads.
-struct stop {
-    progress at;
-    bool at_long_numeral;
-};
-
-// report_chunks() for input with or without a NUL, but for the chunks whose
-// numeral runs on: it stops at one, so that the call that reads such a
-// numeral is not in the loop. Out of line, and where it starts aligned:
-// inlined into the loop around it, its speed moved by a tenth with every
-// change there.
-template <bool any_nul>
-ROMTOL_LOOP_TARGET [[gnu::noinline, gnu::aligned(64)]] stop report_from(const char *p, const char *end, bool at_end,
-                                                                        char *reports, const char *full)
+ROMTOL_LOOP_TARGET [[gnu::noinline, gnu::aligned(64)]] progress report_from(const char *p, const char *end,
+                                                                            bool at_end, char *reports,
+                                                                            const char *full)
 {
     while (p != end) {
         const chunk c = cut<any_nul>(p, static_cast<std::size_t>(end - p), at_end);
         if (c.size == 0)
             break;
         if (reports > full)
-            return {{p, reports, true}, false};
-        const auto numeral = scan_padded_run<long>(p + c.blanks, p + c.text);
-        if (numeral.goes_on) [[unlikely]]
-            return {{p, reports, false}, true};
-        reports = write_report(p, c.text, numeral.ptr, static_cast<unsigned>(numeral.value), reports);
+            return {p, reports, true};
+        reports = format_report(p, c.text, c.blanks, reports);
         p += c.size;
     }
-    return {{p, reports, false}, false};
-}
-
-// report_chunks() for input with or without a NUL: the loop, and each chunk
-// that it stops at for its long numeral.
-template <bool any_nul>
-progress report_all(const char *p, const char *end, bool at_end, char *reports, const char *full)
-{
-    for (;;) {
-        const stop s = report_from<any_nul>(p, end, at_end, reports, full);
-        if (!s.at_long_numeral)
-            return s.at;
-        const progress after = report_long_numeral<any_nul>(s.at.input, end, at_end, s.at.reports);
-        p = after.input;
-        reports = after.reports;
-    }
+    return {p, reports, false};
 }
 
 } // namespace
@@ -249,6 +211,6 @@ progress report_all(const char *p, const char *end, bool at_end, char *reports, 
 progress ROMTOL_REPORT_CHUNKS(const char *p, const char *end, bool at_end, bool any_nul, char *reports,
                               const char *full)
 {
-    return any_nul ? report_all<true>(p, end, at_end, reports, full)
-                   : report_all<false>(p, end, at_end, reports, full);
+    return any_nul ? report_from<true>(p, end, at_end, reports, full)
+                   : report_from<false>(p, end, at_end, reports, full);
 }

@@ -43,7 +43,7 @@ inline constexpr std::size_t padded_width = 16;
 // std::countr_zero() of a value that is not 0. For that, clang emits bsf,
 // which some processors run slower than tzcnt; and tzcnt runs as bsf where
 // there is no BMI, with the same result for such a value. The operand is a
-// register: offered memory too, clang stores the value and reads it back.
+// register: offered memory too, clang stored the value and read it back.
 [[gnu::always_inline]] inline unsigned trailing_zeros(std::uint32_t nonzero)
 {
 #if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
@@ -137,33 +137,26 @@ inline constexpr std::array<unsigned char, 2 * padded_width> run_masks = [] {
 }
 #endif
 
-// A run of digits as far as the first reading of scan_padded() takes it:
-// where it ends and its value; goes_on: it fills the padded_width bytes read
-// and may go on past them, which only scan_padded() reads to its end.
+#ifdef ROMTOL_VECTOR_SCAN
+// The run of digits at first as far as the padded_width bytes there take it,
+// whether or not they lie in [first, last): where it ends, its value, and
+// whether it fills them and may go on past them (the last of them then
+// counts positive, whatever follows it).
 template <class T>
-struct padded_run {
+struct window_run {
     const char *ptr;
     T value;
     bool goes_on;
 };
 
-// The lenient scan() of a run at first where padded_width bytes may be read,
-// whether or not they lie in [first, last): a buffer padded for it, up to
-// those bytes. Where SSE2 is there, it classifies the 16 bytes at once and
-// values the run without a branch on where it ends, which the plain loop
-// mispredicts once a run; elsewhere the plain loop reads the whole run, whose
-// value the caller knows to be in T's range. For a type that holds the value
-// of padded_width M. Inlined: a call would return the result through memory,
-// which the caller's next loads wait for. Apart from scan_padded(), so that a
-// loop can leave the rare longer run to a call outside it: a call in the
-// loop, even one never made, cost it values kept in registers (clang spilled
-// two, g++ kept fewer constants).
+// Classifies the 16 bytes at once and values the run without a branch on
+// where it ends, which the plain loop mispredicts once a run. For a type
+// that holds the value of padded_width M.
 template <class T>
-ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline padded_run<T> scan_padded_run(const char *first,
-                                                                                const char *last) noexcept
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline window_run<T> scan_window(const char *first,
+                                                                            const char *last) noexcept
 {
     static_assert(std::numeric_limits<T>::max() >= 1000 * static_cast<long long>(padded_width));
-#ifdef ROMTOL_VECTOR_SCAN
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
     const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8('a' - 'A')); // only a letter's case
 #ifdef ROMTOL_LOOP_FOR_SSSE3
@@ -200,26 +193,33 @@ ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline padded_run<T> scan_padded_run(c
     hi = _mm_sub_epi8(_mm_xor_si128(_mm_and_si128(hi, in_run), negative), negative);
     const T total = static_cast<T>(sum_signed_bytes(lo) + 100 * sum_signed_bytes(hi));
     return {first + run, total, run == padded_width && size != padded_width};
-#else
-    const auto whole = roman::detail::scan<T>(first, last);
-    return {whole.ptr, whole.value, false};
-#endif
 }
+#endif
 
-// scan() for a run at first where padded_width bytes may be read, as
-// scan_padded_run() reads it; a longer run goes on in the plain loop.
+// scan() for a run at first where padded_width bytes may be read at each of
+// [first, last): a buffer padded for it. Where SSE2 is there, it takes the
+// run a window of 16 bytes at a time (scan_window()); one that fills a
+// window goes on in the next, from its last digit, which that window counted
+// positive without the digit after it. The plain loop is all there is
+// elsewhere. For runs whose value T holds. Inlined, and with no call in it: a call would return the result
+// through memory, which the caller's next loads wait for; and a call in
+// roman-filter's loop, even one never made, cost it values kept in registers
+// (with scan() called for the rest of a long run, clang kept two on the
+// stack and was a tenth slower than g++).
 template <class T>
 ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline roman::detail::scan_result<T>
 scan_padded(const char *first, const char *last) noexcept
 {
 #ifdef ROMTOL_VECTOR_SCAN
-    const padded_run<T> run = scan_padded_run<T>(first, last);
-    if (!run.goes_on) [[likely]]
-        return {run.ptr, run.value, false, false};
-    // The last of the 16 counted positive; the plain loop mends that if the
-    // next is greater.
-    const unsigned pending = roman::detail::digits.rank[static_cast<unsigned char>(first[padded_width - 1])];
-    return roman::detail::scan<T>(first + padded_width, last, run.value, pending);
+    window_run<T> run = scan_window<T>(first, last);
+    T total = run.value;
+    while (run.goes_on) [[unlikely]] {
+        const char *last_digit = run.ptr - 1;
+        run = scan_window<T>(last_digit, last);
+        const unsigned rank = roman::detail::digits.rank[static_cast<unsigned char>(*last_digit)];
+        total = static_cast<T>(total + run.value - static_cast<T>(roman::detail::rank_value(rank)));
+    }
+    return {run.ptr, total, false, false};
 #else
     return roman::detail::scan<T>(first, last);
 #endif
