@@ -15,6 +15,7 @@
 #include <romtol/detail/digits.hpp>
 #include <romtol/detail/scan.hpp>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -52,6 +53,21 @@ inline constexpr std::size_t padded_width = 16;
     return count;
 #else
     return static_cast<unsigned>(std::countr_zero(nonzero));
+#endif
+}
+
+// std::min(std::countr_zero(bits), at_most), for at_most <= past < 32. g++
+// tests bits for 0 and counts with tzcnt; clang tests too and counts with
+// bsf, slower on some processors, which a bit set at past spares it (3% of
+// clang's roman-filter into /dev/null). g++ is left as it is: given the bit
+// too, it took 1 to 2% longer.
+[[gnu::always_inline]] inline unsigned trailing_zeros_up_to(std::uint32_t bits, unsigned at_most, unsigned past)
+{
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+    return std::min(trailing_zeros(bits | 1u << past), at_most);
+#else
+    static_cast<void>(past);
+    return std::min(static_cast<unsigned>(std::countr_zero(bits)), at_most);
 #endif
 }
 
