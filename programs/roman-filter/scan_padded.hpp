@@ -217,11 +217,11 @@ ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline window_run<T> scan_window(const
 // run a window of 16 bytes at a time (scan_window()); one that fills a
 // window goes on in the next, from its last digit, which that window counted
 // positive without the digit after it. The plain loop is all there is
-// elsewhere. For runs whose value T holds. Inlined, and with no call in it: a call would return the result
-// through memory, which the caller's next loads wait for; and a call in
-// roman-filter's loop, even one never made, cost it values kept in registers
-// (with scan() called for the rest of a long run, clang kept two on the
-// stack and was a tenth slower than g++).
+// elsewhere. For runs whose value T holds. Inlined, and with no call in it:
+// a call would return the result through memory, which the caller's next
+// loads wait for; and a call in roman-filter's loop, even one never made,
+// cost it values kept in registers (with scan() called for the rest of a
+// long run, clang kept two of them on the stack, and g++ fewer constants).
 template <class T>
 ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline roman::detail::scan_result<T>
 scan_padded(const char *first, const char *last) noexcept
