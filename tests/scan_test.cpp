@@ -77,6 +77,8 @@ TEST(scan_padded, agrees_with_the_plain_loop_on_long_runs)
     expect_same(std::string(15, 'M') + "IM");
     expect_same(std::string(16, 'X'));
     expect_same(std::string(40, 'M'));
+    expect_same(std::string(31, 'I') + "X");  // the last of the second 16 is negative
+    expect_same(std::string(46, 'M'));  // ends where the third 16 do
 }
 
 } // namespace

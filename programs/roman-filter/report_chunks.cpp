@@ -163,7 +163,7 @@ template <bool any_nul>
     }
     const auto line_feed = trailing_zeros(c.line_feed | 1u << limit);
     const auto text = trailing_zeros(c.line_feed | c.nul | 1u << limit);
-    const unsigned blanks = std::min(static_cast<unsigned>(std::countr_zero(~c.space)), text);
+    const unsigned blanks = trailing_zeros_up_to(~c.space, text, max_line);
     return {text, line_feed + (line_feed < limit), blanks};
 }
 

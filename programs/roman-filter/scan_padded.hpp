@@ -15,6 +15,7 @@
 #include <romtol/detail/digits.hpp>
 #include <romtol/detail/scan.hpp>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -42,15 +43,31 @@ inline constexpr std::size_t padded_width = 16;
 
 // std::countr_zero() of a value that is not 0. For that, clang emits bsf,
 // which some processors run slower than tzcnt; and tzcnt runs as bsf where
-// there is no BMI, with the same result for such a value.
+// there is no BMI, with the same result for such a value. The operand is a
+// register: offered memory too, clang stored the value and read it back.
 [[gnu::always_inline]] inline unsigned trailing_zeros(std::uint32_t nonzero)
 {
 #if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
     unsigned count;
-    __asm__("rep bsf %1, %0" : "=r"(count) : "rm"(nonzero) : "cc");
+    __asm__("rep bsf %1, %0" : "=r"(count) : "r"(nonzero) : "cc");
     return count;
 #else
     return static_cast<unsigned>(std::countr_zero(nonzero));
+#endif
+}
+
+// std::min(std::countr_zero(bits), at_most), for at_most <= past < 32. g++
+// tests bits for 0 and counts with tzcnt; clang tests too and counts with
+// bsf, slower on some processors, which a bit set at past spares it (3% of
+// clang's roman-filter into /dev/null). g++ is left as it is: given the bit
+// too, it took 1 to 2% longer.
+[[gnu::always_inline]] inline unsigned trailing_zeros_up_to(std::uint32_t bits, unsigned at_most, unsigned past)
+{
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+    return std::min(trailing_zeros(bits | 1u << past), at_most);
+#else
+    static_cast<void>(past);
+    return std::min(static_cast<unsigned>(std::countr_zero(bits)), at_most);
 #endif
 }
 
@@ -136,19 +153,26 @@ inline constexpr std::array<unsigned char, 2 * padded_width> run_masks = [] {
 }
 #endif
 
-// scan() for a run at first where padded_width bytes may be read, whether or
-// not they lie in [first, last): a buffer padded for it. Where SSE2 is there,
-// it classifies the 16 bytes at once and values the run without a branch on
-// where it ends, which the plain loop mispredicts once a run; a longer run
-// goes on in the plain loop, which is all there is elsewhere. For a type that
-// holds the value of padded_width M. Inlined: a call would return the result
-// through memory, which the caller's next loads wait for.
+#ifdef ROMTOL_VECTOR_SCAN
+// The run of digits at first as far as the padded_width bytes there take it,
+// whether or not they lie in [first, last): where it ends, its value, and
+// whether it fills them and may go on past them (the last of them then
+// counts positive, whatever follows it).
 template <class T>
-ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline roman::detail::scan_result<T>
-scan_padded(const char *first, const char *last) noexcept
+struct window_run {
+    const char *ptr;
+    T value;
+    bool goes_on;
+};
+
+// Classifies the 16 bytes at once and values the run without a branch on
+// where it ends, which the plain loop mispredicts once a run. For a type
+// that holds the value of padded_width M.
+template <class T>
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline window_run<T> scan_window(const char *first,
+                                                                            const char *last) noexcept
 {
     static_assert(std::numeric_limits<T>::max() >= 1000 * static_cast<long long>(padded_width));
-#ifdef ROMTOL_VECTOR_SCAN
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(first));
     const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8('a' - 'A')); // only a letter's case
 #ifdef ROMTOL_LOOP_FOR_SSSE3
@@ -184,12 +208,34 @@ scan_padded(const char *first, const char *last) noexcept
     lo = _mm_sub_epi8(_mm_xor_si128(_mm_and_si128(lo, in_run), negative), negative);
     hi = _mm_sub_epi8(_mm_xor_si128(_mm_and_si128(hi, in_run), negative), negative);
     const T total = static_cast<T>(sum_signed_bytes(lo) + 100 * sum_signed_bytes(hi));
-    if (run < padded_width || size == padded_width) [[likely]]
-        return {first + run, total, false, false};
-    // The last of the 16 counted positive; the plain loop mends that if the
-    // next is greater.
-    const unsigned pending = roman::detail::digits.rank[static_cast<unsigned char>(first[padded_width - 1])];
-    return roman::detail::scan<T>(first + padded_width, last, total, pending);
+    return {first + run, total, run == padded_width && size != padded_width};
+}
+#endif
+
+// scan() for a run at first where padded_width bytes may be read at each of
+// [first, last): a buffer padded for it. Where SSE2 is there, it takes the
+// run a window of 16 bytes at a time (scan_window()); one that fills a
+// window goes on in the next, from its last digit, which that window counted
+// positive without the digit after it. The plain loop is all there is
+// elsewhere. For runs whose value T holds. Inlined, and with no call in it:
+// a call would return the result through memory, which the caller's next
+// loads wait for; and a call in roman-filter's loop, even one never made,
+// cost it values kept in registers (with scan() called for the rest of a
+// long run, clang kept two of them on the stack, and g++ fewer constants).
+template <class T>
+ROMTOL_LOOP_TARGET [[gnu::always_inline]] inline roman::detail::scan_result<T>
+scan_padded(const char *first, const char *last) noexcept
+{
+#ifdef ROMTOL_VECTOR_SCAN
+    window_run<T> run = scan_window<T>(first, last);
+    T total = run.value;
+    while (run.goes_on) [[unlikely]] {
+        const char *last_digit = run.ptr - 1;
+        run = scan_window<T>(last_digit, last);
+        const unsigned rank = roman::detail::digits.rank[static_cast<unsigned char>(*last_digit)];
+        total = static_cast<T>(total + run.value - static_cast<T>(roman::detail::rank_value(rank)));
+    }
+    return {run.ptr, total, false, false};
 #else
     return roman::detail::scan<T>(first, last);
 #endif
