@@ -219,20 +219,35 @@ struct reading {
 
 namespace detail {
 
+// The reading of a marked script, whole: the scan and its result, in one
+// function of its own for each script, which returns in registers, as the
+// from_chars() of the classic numeral does; its scan in it, where a call of
+// it would pass the result through memory. Out of line, so that the choice
+// among them below is a few tests and a jump, with no registers to save.
+template <class T, bool strict, class Script>
+[[gnu::flatten, gnu::noinline]] constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value) noexcept
+{
+    const scan_result<T> r = scan<T, strict, Script>(first, last);
+    if (r.malformed)
+        return {r.ptr, std::errc::invalid_argument};
+    return finish_reading(first, r, value);
+}
+
 template <class T, bool strict>
-constexpr scan_result<T> scan_marked(const char *first, const char *last, const reading &how) noexcept
+constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value, const reading &how) noexcept
 {
     const bool unicode = how.letters_from == script::unicode;
     if (!how.vinculum && !how.apostrophus)
-        return unicode ? scan<T, strict, unicode_script>(first, last) : scan<T, strict>(first, last);
+        return unicode ? read_marked<T, strict, unicode_script>(first, last, value)
+                       : read_marked<T, strict, ascii_script>(first, last, value);
     if (how.vinculum && how.apostrophus)
-        return unicode ? scan<T, strict, marked_script<true, true, true>>(first, last)
-                       : scan<T, strict, marked_script<false, true, true>>(first, last);
+        return unicode ? read_marked<T, strict, marked_script<true, true, true>>(first, last, value)
+                       : read_marked<T, strict, marked_script<false, true, true>>(first, last, value);
     if (how.vinculum)
-        return unicode ? scan<T, strict, marked_script<true, true, false>>(first, last)
-                       : scan<T, strict, marked_script<false, true, false>>(first, last);
-    return unicode ? scan<T, strict, marked_script<true, false, true>>(first, last)
-                   : scan<T, strict, marked_script<false, false, true>>(first, last);
+        return unicode ? read_marked<T, strict, marked_script<true, true, false>>(first, last, value)
+                       : read_marked<T, strict, marked_script<false, true, false>>(first, last, value);
+    return unicode ? read_marked<T, strict, marked_script<true, false, true>>(first, last, value)
+                   : read_marked<T, strict, marked_script<false, false, true>>(first, last, value);
 }
 
 } // namespace detail
@@ -259,11 +274,8 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
         value = 0;
         return {first + 1, std::errc{}};
     }
-    const detail::scan_result<T> r = how.strictness == form::strict ? detail::scan_marked<T, true>(first, last, how)
-                                                                   : detail::scan_marked<T, false>(first, last, how);
-    if (r.malformed)
-        return {r.ptr, std::errc::invalid_argument};
-    return detail::finish_reading(first, r, value);
+    return how.strictness == form::strict ? detail::read_marked<T, true>(first, last, value, how)
+                                          : detail::read_marked<T, false>(first, last, value, how);
 }
 
 namespace detail {

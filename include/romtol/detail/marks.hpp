@@ -363,10 +363,28 @@ consteval std::array<numeral_char, 16> make_apostrophus_marks()
 }
 inline constexpr std::array<numeral_char, 16> apostrophus_marks = make_apostrophus_marks();
 
-// read_apostrophus() at p, which starts with ( or |; whether it read a mark
-// (column not 0). Eight bytes hold every mark, (((|))) the longest: where
-// there are so many, the counts are bit scans of them, not a branch a byte,
-// which varies from mark to mark, and the mark is the form they count.
+// The size of a mark that is well formed, from the (s that open it and, where
+// none does, the )s after its first byte: (((|))) and |))). The next mark's
+// reading waits on it, and it waits on no table.
+constexpr unsigned apostrophus_size(unsigned opens, unsigned closes_after_bar)
+{
+    return opens != 0 ? 2 * opens + 1 : 1 + (closes_after_bar < 3 ? closes_after_bar : 3);
+}
+
+static_assert([] {
+    for (unsigned opens = 0; opens < 4; ++opens)
+        for (unsigned closes = 0; closes < 4; ++closes) {
+            const numeral_char &c = apostrophus_marks[4 * opens + closes];
+            if (c.column != 0 && c.column != bad_mark_column && c.size != apostrophus_size(opens, closes))
+                return false;
+        }
+    return true;
+}());
+
+// read_apostrophus() at p; whether it read a mark (column not 0). Eight
+// bytes hold every mark, (((|))) the longest: where there are so many, the
+// counts are bit scans of them, not a branch a byte, which varies from mark
+// to mark, and the mark is the form they count.
 [[gnu::always_inline]] constexpr bool read_apostrophus_fast(numeral_char &c, const char *p, const char *last) noexcept
 {
     if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && last - p >= 8) {
@@ -374,15 +392,22 @@ inline constexpr std::array<numeral_char, 16> apostrophus_marks = make_apostroph
         std::uint64_t word;
         std::memcpy(&word, p, 8);
         const auto opens = static_cast<unsigned>(std::countr_zero(word ^ ones * '(')) / 8;
+        // The )s after the first byte, the | where no ( opens the mark; and
+        // after the |. Zeros shift in past the eight bytes: no ).
+        const auto closes_after_first = static_cast<unsigned>(std::countr_zero((word >> 8) ^ ones * ')')) / 8;
         if (opens > 3 || static_cast<unsigned char>(word >> 8 * opens) != '|')
             return false;
-        // After the |, with zeros shifted in past the eight bytes: no ).
         const std::uint64_t after = word >> 8 * (opens + 1);
         const auto closes = static_cast<unsigned>(std::countr_zero(after ^ ones * ')')) / 8;
         const unsigned most = opens == 0 ? 3 : opens;
         c = apostrophus_marks[4 * opens + (closes < most ? closes : most)];
+        // A malformed mark ends the scan at c.bad, and its size counts for
+        // nothing: every other's is this.
+        c.size = static_cast<unsigned char>(apostrophus_size(opens, closes_after_first));
         return c.column != 0;
     }
+    if (*p != '(' && *p != '|')
+        return false;
     c = {};
     read_apostrophus(c, p, last);
     return c.column != 0;
@@ -441,7 +466,7 @@ struct marked_script {
     // then read into c.
     [[gnu::always_inline]] static constexpr bool read_apostrophus_at(numeral_char &c, const char *p, const char *last) noexcept
     {
-        return apostrophus && (*p == '(' || *p == '|') && read_apostrophus_fast(c, p, last);
+        return apostrophus && read_apostrophus_fast(c, p, last);
     }
 
     // The rank of the ASCII letter at p where U+0305 bars it, else 0.
