@@ -219,13 +219,21 @@ struct reading {
 
 namespace detail {
 
-// The reading of a marked script, whole: the scan and its result, in one
+// The reading of a marked script, whole: the scan and its result, in a
 // function of its own for each script, which returns in registers, as the
-// from_chars() of the classic numeral does; its scan in it, where a call of
-// it would pass the result through memory. Out of line, so that the choice
+// from_chars() of the classic numeral does; out of line, so that the choice
 // among them below is a few tests and a jump, with no registers to save.
+// clang takes the scan into it, where a call would pass the result through
+// memory; g++ keeps it out of line, as the scans in it grew the code past
+// what g++ inlines in, and the callers of from_chars() then called the
+// classic reading rather than inlining it.
+#if defined(__clang__)
+#define ROMTOL_MARKED_READING [[gnu::flatten, gnu::noinline]]
+#else
+#define ROMTOL_MARKED_READING [[gnu::noinline]]
+#endif
 template <class T, bool strict, class Script>
-[[gnu::flatten, gnu::noinline]] constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value) noexcept
+ROMTOL_MARKED_READING constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value) noexcept
 {
     const scan_result<T> r = scan<T, strict, Script>(first, last);
     if (r.malformed)
@@ -233,8 +241,13 @@ template <class T, bool strict, class Script>
     return finish_reading(first, r, value);
 }
 
+#undef ROMTOL_MARKED_READING
+
+// Out of line too, so that the callers of from_chars() hold one call here
+// rather than one for each script.
 template <class T, bool strict>
-constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value, const reading &how) noexcept
+[[gnu::noinline]] constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value,
+                                                                const reading &how) noexcept
 {
     const bool unicode = how.letters_from == script::unicode;
     if (!how.vinculum && !how.apostrophus)
