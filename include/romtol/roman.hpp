@@ -220,18 +220,23 @@ struct reading {
 namespace detail {
 
 // The reading of a marked script, whole: the scan and its result, in a
-// function of its own for each script, which returns in registers, as the
-// from_chars() of the classic numeral does; out of line, so that the choice
-// among them below is a few tests and a jump, with no registers to save.
-// clang takes the scan into it, where a call would pass the result through
-// memory; g++ keeps it out of line, as the scans in it grew the code past
-// what g++ inlines in, and the callers of from_chars() then called the
-// classic reading rather than inlining it.
+// function of its own for each script. clang takes the scan into it, which
+// then returns in registers, as the from_chars() of the classic numeral
+// does, where a call of the scan would pass the result through memory; and
+// keeps it and the choice among them below out of line, so that the choice
+// is a few tests and a jump, with no registers to save. g++ is left to
+// choose: taken into these functions, the scans grew the code past what g++
+// inlines at -O2, and its callers of from_chars() then called the classic
+// reading rather than inlining it; kept out of line, each called through
+// three functions where -O3 had inlined two.
 #if defined(__clang__)
 #define ROMTOL_MARKED_READING [[gnu::flatten, gnu::noinline]]
+#define ROMTOL_MARKED_CHOICE [[gnu::noinline]]
 #else
-#define ROMTOL_MARKED_READING [[gnu::noinline]]
+#define ROMTOL_MARKED_READING
+#define ROMTOL_MARKED_CHOICE
 #endif
+
 template <class T, bool strict, class Script>
 ROMTOL_MARKED_READING constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value) noexcept
 {
@@ -241,13 +246,9 @@ ROMTOL_MARKED_READING constexpr std::from_chars_result read_marked(const char *f
     return finish_reading(first, r, value);
 }
 
-#undef ROMTOL_MARKED_READING
-
-// Out of line too, so that the callers of from_chars() hold one call here
-// rather than one for each script.
 template <class T, bool strict>
-[[gnu::noinline]] constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value,
-                                                                const reading &how) noexcept
+ROMTOL_MARKED_CHOICE constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value,
+                                                                   const reading &how) noexcept
 {
     const bool unicode = how.letters_from == script::unicode;
     if (!how.vinculum && !how.apostrophus)
@@ -262,6 +263,9 @@ template <class T, bool strict>
     return unicode ? read_marked<T, strict, marked_script<true, false, true>>(first, last, value)
                    : read_marked<T, strict, marked_script<false, false, true>>(first, last, value);
 }
+
+#undef ROMTOL_MARKED_CHOICE
+#undef ROMTOL_MARKED_READING
 
 } // namespace detail
 
