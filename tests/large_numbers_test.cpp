@@ -278,7 +278,7 @@ TEST_P(marks_reading, reads_or_refuses_at_the_first_bad_byte)
     EXPECT_EQ(o.at, c.at);
 }
 
-// Text after the numeral that is no part of it changes nothing: the marks
+// Text after the numeral, none of it a digit or a mark, changes nothing: the marks
 // are read from eight bytes at once where the range has so many.
 TEST_P(marks_reading, reads_the_same_with_text_after)
 {
