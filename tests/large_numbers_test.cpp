@@ -278,6 +278,18 @@ TEST_P(marks_reading, reads_or_refuses_at_the_first_bad_byte)
     EXPECT_EQ(o.at, c.at);
 }
 
+// Text after the numeral, none of it a digit or a mark, changes nothing: the marks
+// are read from eight bytes at once where the range has so many.
+TEST_P(marks_reading, reads_the_same_with_text_after)
+{
+    const read_case &c = GetParam();
+    const std::string text = std::string(c.text) + "  . ( | ";
+    const outcome o = read(text, marks_read(c.f));
+    EXPECT_EQ(o.ec, c.value < 0 ? std::errc::invalid_argument : std::errc{});
+    EXPECT_EQ(o.value, c.value);
+    EXPECT_EQ(o.at, c.at);
+}
+
 // The boundaries of each range, and the forms that are malformed or not
 // what to_chars() writes, checked by hand.
 INSTANTIATE_TEST_SUITE_P(cases, marks_reading, testing::Values(
@@ -333,7 +345,15 @@ INSTANTIATE_TEST_SUITE_P(cases, marks_reading, testing::Values(
     read_case{"NX", lenient, -1, 1},
     read_case{"X(", lenient, 10, 1},    // no mark: the numeral ends
     read_case{"X|a", lenient, 10, 1},
-    read_case{"((((|))))", lenient, -1, 0}),
+    read_case{"((((|))))", lenient, -1, 0},
+    read_case{"((|)))", lenient, 10000, 5}, // a ) more than the ( ends the numeral
+    read_case{"|))))", lenient, 50000, 4},
+    read_case{"(((|))", lenient, -1, 6},
+    read_case{"(((|", lenient, -1, 4},
+    read_case{"(((", lenient, -1, 0},
+    read_case{"X|", lenient, 10, 1},
+    read_case{"(((|)))|)))", strict, 150000, 11},
+    read_case{"(((|)))|)))((|))", strict, 160000, 16}),
     [](const testing::TestParamInfo<read_case> &info) { return "row" + std::to_string(info.index); });
 
 // Strict is exactly what to_chars() writes: whatever it reads whole, of

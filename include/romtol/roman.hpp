@@ -219,21 +219,53 @@ struct reading {
 
 namespace detail {
 
+// The reading of a marked script, whole: the scan and its result, in a
+// function of its own for each script. clang takes the scan into it, which
+// then returns in registers, as the from_chars() of the classic numeral
+// does, where a call of the scan would pass the result through memory; and
+// keeps it and the choice among them below out of line, so that the choice
+// is a few tests and a jump, with no registers to save. g++ is left to
+// choose: taken into these functions, the scans grew the code past what g++
+// inlines at -O2, and its callers of from_chars() then called the classic
+// reading rather than inlining it; kept out of line, each called through
+// three functions where -O3 had inlined two.
+#if defined(__clang__)
+#define ROMTOL_MARKED_READING [[gnu::flatten, gnu::noinline]]
+#define ROMTOL_MARKED_CHOICE [[gnu::noinline]]
+#else
+#define ROMTOL_MARKED_READING
+#define ROMTOL_MARKED_CHOICE
+#endif
+
+template <class T, bool strict, class Script>
+ROMTOL_MARKED_READING constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value) noexcept
+{
+    const scan_result<T> r = scan<T, strict, Script>(first, last);
+    if (r.malformed)
+        return {r.ptr, std::errc::invalid_argument};
+    return finish_reading(first, r, value);
+}
+
 template <class T, bool strict>
-constexpr scan_result<T> scan_marked(const char *first, const char *last, const reading &how) noexcept
+ROMTOL_MARKED_CHOICE constexpr std::from_chars_result read_marked(const char *first, const char *last, T &value,
+                                                                   const reading &how) noexcept
 {
     const bool unicode = how.letters_from == script::unicode;
     if (!how.vinculum && !how.apostrophus)
-        return unicode ? scan<T, strict, unicode_script>(first, last) : scan<T, strict>(first, last);
+        return unicode ? read_marked<T, strict, unicode_script>(first, last, value)
+                       : read_marked<T, strict, ascii_script>(first, last, value);
     if (how.vinculum && how.apostrophus)
-        return unicode ? scan<T, strict, marked_script<true, true, true>>(first, last)
-                       : scan<T, strict, marked_script<false, true, true>>(first, last);
+        return unicode ? read_marked<T, strict, marked_script<true, true, true>>(first, last, value)
+                       : read_marked<T, strict, marked_script<false, true, true>>(first, last, value);
     if (how.vinculum)
-        return unicode ? scan<T, strict, marked_script<true, true, false>>(first, last)
-                       : scan<T, strict, marked_script<false, true, false>>(first, last);
-    return unicode ? scan<T, strict, marked_script<true, false, true>>(first, last)
-                   : scan<T, strict, marked_script<false, false, true>>(first, last);
+        return unicode ? read_marked<T, strict, marked_script<true, true, false>>(first, last, value)
+                       : read_marked<T, strict, marked_script<false, true, false>>(first, last, value);
+    return unicode ? read_marked<T, strict, marked_script<true, false, true>>(first, last, value)
+                   : read_marked<T, strict, marked_script<false, false, true>>(first, last, value);
 }
+
+#undef ROMTOL_MARKED_CHOICE
+#undef ROMTOL_MARKED_READING
 
 } // namespace detail
 
@@ -259,11 +291,8 @@ constexpr std::from_chars_result from_chars(const char *first, const char *last,
         value = 0;
         return {first + 1, std::errc{}};
     }
-    const detail::scan_result<T> r = how.strictness == form::strict ? detail::scan_marked<T, true>(first, last, how)
-                                                                   : detail::scan_marked<T, false>(first, last, how);
-    if (r.malformed)
-        return {r.ptr, std::errc::invalid_argument};
-    return detail::finish_reading(first, r, value);
+    return how.strictness == form::strict ? detail::read_marked<T, true>(first, last, value, how)
+                                          : detail::read_marked<T, false>(first, last, value, how);
 }
 
 namespace detail {

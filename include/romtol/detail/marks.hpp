@@ -12,8 +12,10 @@
 #include <romtol/detail/unicode.hpp>
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace roman::detail {
 
@@ -313,7 +315,7 @@ constexpr bool is_overlined(const char *p, const char *last)
 // |, and as many ) as ( (or, with none, one to three: |) |)) |)))). Column 0
 // where it is no numeral's ((( not followed by |, or a lone |); the bad
 // column where a | has fewer ) than its (.
-constexpr void read_apostrophus(numeral_char &c, const char *p, const char *last)
+constexpr void read_apostrophus(numeral_char &c, const char *p, const char *last) noexcept
 {
     const char *q = p;
     unsigned opens = 0;
@@ -336,6 +338,79 @@ constexpr void read_apostrophus(numeral_char &c, const char *p, const char *last
                                      : (opens == 1 ? 7 : opens == 2 ? 9 : 11);
     const unsigned column = rank <= 7 ? half_apostrophus_column + (rank - 6) : apostrophus_column + (rank - 8);
     c = {static_cast<unsigned char>(column), static_cast<unsigned char>(rank), size, 1, false, false, 0};
+}
+
+// What read_apostrophus() reads from up to three (, a | and up to three ),
+// by 4 * opens + closes: each counted from the text that has them.
+consteval std::array<numeral_char, 16> make_apostrophus_marks()
+{
+    std::array<numeral_char, 16> forms{};
+    for (unsigned opens = 0; opens < 4; ++opens) {
+        for (unsigned closes = 0; closes < 4; ++closes) {
+            char text[8] = {};
+            unsigned size = 0;
+            for (unsigned i = 0; i < opens; ++i)
+                text[size++] = '(';
+            text[size++] = '|';
+            for (unsigned i = 0; i < closes; ++i)
+                text[size++] = ')';
+            numeral_char c{};
+            read_apostrophus(c, text, text + sizeof text);
+            forms[4 * opens + closes] = c;
+        }
+    }
+    return forms;
+}
+inline constexpr std::array<numeral_char, 16> apostrophus_marks = make_apostrophus_marks();
+
+// The size of a mark that is well formed, from the (s that open it and, where
+// none does, the )s after its first byte: (((|))) and |))). The next mark's
+// reading waits on it, and it waits on no table.
+constexpr unsigned apostrophus_size(unsigned opens, unsigned closes_after_bar)
+{
+    return opens != 0 ? 2 * opens + 1 : 1 + (closes_after_bar < 3 ? closes_after_bar : 3);
+}
+
+static_assert([] {
+    for (unsigned opens = 0; opens < 4; ++opens)
+        for (unsigned closes = 0; closes < 4; ++closes) {
+            const numeral_char &c = apostrophus_marks[4 * opens + closes];
+            if (c.column != 0 && c.column != bad_mark_column && c.size != apostrophus_size(opens, closes))
+                return false;
+        }
+    return true;
+}());
+
+// read_apostrophus() at p; whether it read a mark (column not 0). Eight
+// bytes hold every mark, (((|))) the longest: where there are so many, the
+// counts are bit scans of them, not a branch a byte, which varies from mark
+// to mark, and the mark is the form they count.
+[[gnu::always_inline]] constexpr bool read_apostrophus_fast(numeral_char &c, const char *p, const char *last) noexcept
+{
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && last - p >= 8) {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const auto opens = static_cast<unsigned>(std::countr_zero(word ^ ones * '(')) / 8;
+        // The )s after the first byte, the | where no ( opens the mark; and
+        // after the |. Zeros shift in past the eight bytes: no ).
+        const auto closes_after_first = static_cast<unsigned>(std::countr_zero((word >> 8) ^ ones * ')')) / 8;
+        if (opens > 3 || static_cast<unsigned char>(word >> 8 * opens) != '|')
+            return false;
+        const std::uint64_t after = word >> 8 * (opens + 1);
+        const auto closes = static_cast<unsigned>(std::countr_zero(after ^ ones * ')')) / 8;
+        const unsigned most = opens == 0 ? 3 : opens;
+        c = apostrophus_marks[4 * opens + (closes < most ? closes : most)];
+        // A malformed mark ends the scan at c.bad, and its size counts for
+        // nothing: every other's is this.
+        c.size = static_cast<unsigned char>(apostrophus_size(opens, closes_after_first));
+        return c.column != 0;
+    }
+    if (*p != '(' && *p != '|')
+        return false;
+    c = {};
+    read_apostrophus(c, p, last);
+    return c.column != 0;
 }
 
 // The marked script: ASCII letters, and where asked for Number Forms, the
@@ -385,6 +460,25 @@ struct marked_script {
     static constexpr unsigned plain_rank(unsigned char lead, unsigned char next) noexcept
     {
         return vinculum && next == 0xCC ? 0 : digits.rank[lead];
+    }
+
+    // Whether an apostrophus's mark (|)) or ((|, malformed) starts at p,
+    // then read into c.
+    [[gnu::always_inline]] static constexpr bool read_apostrophus_at(numeral_char &c, const char *p, const char *last) noexcept
+    {
+        return apostrophus && read_apostrophus_fast(c, p, last);
+    }
+
+    // The rank of the ASCII letter at p where U+0305 bars it, else 0.
+    static constexpr unsigned barred_rank(const char *p, const char *last) noexcept
+    {
+        return vinculum && is_overlined(p, last) ? digits.rank[static_cast<unsigned char>(*p)] : 0;
+    }
+
+    // The column of a barred letter of rank 1 (I̅) to 7 (M̅).
+    static constexpr unsigned barred_column(unsigned rank) noexcept
+    {
+        return overline_column + rank - 1;
     }
 
     // Whether U+0305 at p bars the letter before it.

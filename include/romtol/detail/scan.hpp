@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace roman::detail {
 
@@ -161,6 +162,47 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                         // stays pending, barred.
                         pending += barred_ranks;
                         ++p;
+                        group = {p, pending, total};
+                        continue;
+                    }
+                }
+            } else {
+                // A run of barred letters (I̅V̅), or of the apostrophus's
+                // marks, in the loop as the plain letters: read_char() would
+                // be a call a character. Each starts a group after it; the
+                // last one is the one that counts.
+                if constexpr (requires { Script::barred_rank(p, last); }) {
+                    if (rank = Script::barred_rank(p, last); rank != 0) {
+                        do {
+                            const unsigned column = Script::barred_column(rank);
+                            if constexpr (strict)
+                                state = tables.strict[state + column];
+                            else
+                                state = tables.marks[state + column];
+                            if (state == strict_malformed)
+                                return {p, total, out_of_range, true};
+                            add_step(tables.step[width * pending + column]);
+                            pending = rank + barred_ranks;
+                            p += 3;
+                        } while (p != last && (rank = Script::barred_rank(p, last)) != 0);
+                        group = {p, pending, total};
+                        continue;
+                    }
+                }
+                if constexpr (requires { Script::read_apostrophus_at(std::declval<numeral_char &>(), p, last); }) {
+                    numeral_char c{};
+                    if (Script::read_apostrophus_at(c, p, last)) {
+                        do {
+                            if constexpr (strict)
+                                state = tables.strict[state + c.column];
+                            else
+                                state = tables.marks[state + c.column];
+                            if (state == strict_malformed)
+                                return {p + c.bad, total, out_of_range, true};
+                            add_step(tables.step[width * pending + c.column]);
+                            pending = c.last_rank;
+                            p += c.size;
+                        } while (p != last && Script::read_apostrophus_at(c, p, last));
                         group = {p, pending, total};
                         continue;
                     }
