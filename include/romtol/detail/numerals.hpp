@@ -224,8 +224,9 @@ constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
 }
 
 // Copies width bytes (at most 8) from source to to at run time, each ORed
-// with fold, in one load and one store.
-inline void move_folded(char *to, const char *source, std::size_t width, char fold) noexcept
+// with fold, in one load and one store. This and copy_folded() are always
+// inlined: g++ -O3 called them out of line from the marked writers.
+[[gnu::always_inline]] inline void move_folded(char *to, const char *source, std::size_t width, char fold) noexcept
 {
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, source, width);
@@ -236,7 +237,7 @@ inline void move_folded(char *to, const char *source, std::size_t width, char fo
 // Copies size bytes (at most 32) from source to to at run time, each ORed
 // with fold, in a few moves that overlap rather than a loop of bytes; reads
 // and writes no byte outside the size bytes of each.
-inline char *copy_folded(char *to, const char *source, std::size_t size, char fold) noexcept
+[[gnu::always_inline]] inline char *copy_folded(char *to, const char *source, std::size_t size, char fold) noexcept
 {
     if (size >= 16) { // four moves of 8, the last two overlapping the first
         move_folded(to, source, 8, fold);
@@ -428,35 +429,191 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
     return copy_short_numeral(out, 0, short_numerals[as<std::size_t>(value % 1000u)], fold);
 }
 
+// The pieces of the marked numerals that the writer copies at run time,
+// each up to 31 bytes in one entry.
+struct marked_piece {
+    std::array<char, 31> bytes;
+    unsigned char size;
+};
+
+// Appends the letter of rank, barred by U+0305 (in upper or lower case), or
+// the apostrophus's form of a rank past M.
+constexpr void add_marked_letter(marked_piece &piece, unsigned rank, bool barred, bool lower)
+{
+    const char fold = lower ? 'a' - 'A' : 0;
+    if (rank > 7) {
+        for (const char *f = apostrophus_forms[rank - 8]; *f != '\0'; ++f)
+            piece.bytes[piece.size++] = *f;
+        return;
+    }
+    piece.bytes[piece.size++] = static_cast<char>(upper_letter(rank) | fold);
+    if (barred) {
+        piece.bytes[piece.size++] = static_cast<char>(overline[0]);
+        piece.bytes[piece.size++] = static_cast<char>(overline[1]);
+    }
+}
+
+// The barred thousands of the vinculum in two pieces, in upper case then in
+// lower case: for thousands t, barred_high[t / 100] (its M and hundreds, up
+// to 39) and barred_low[t % 100] (its tens and units); the bar is U+0305
+// after each letter, or with underscore, '_' after the last.
+consteval std::array<marked_piece, 80> make_barred_high(bool underscore)
+{
+    std::array<marked_piece, 80> table{};
+    for (unsigned i = 0; i < 80; ++i) {
+        marked_piece &piece = table[i];
+        const bool lower = i >= 40;
+        for (unsigned ms = i % 40 / 10; ms > 0; --ms)
+            add_marked_letter(piece, 7, !underscore, lower);
+        spell_below_top(i % 10 * 100, top_rank(false), 0, [&piece, underscore, lower](unsigned rank) {
+            add_marked_letter(piece, rank, !underscore, lower);
+        });
+    }
+    return table;
+}
+
+consteval std::array<marked_piece, 200> make_barred_low(bool underscore)
+{
+    std::array<marked_piece, 200> table{};
+    for (unsigned i = 0; i < 200; ++i) {
+        marked_piece &piece = table[i];
+        const bool lower = i >= 100;
+        spell_below_top(i % 100, top_rank(false), 0, [&piece, underscore, lower](unsigned rank) {
+            add_marked_letter(piece, rank, !underscore, lower);
+        });
+        if (underscore)
+            piece.bytes[piece.size++] = '_';
+    }
+    return table;
+}
+
+inline constexpr std::array<marked_piece, 80> barred_high = make_barred_high(false);
+inline constexpr std::array<marked_piece, 200> barred_low = make_barred_low(false);
+inline constexpr std::array<marked_piece, 80> underscored_high = make_barred_high(true);
+inline constexpr std::array<marked_piece, 200> underscored_low = make_barred_low(true);
+
+// The apostrophus of the hundred thousands (0 to 3) and of the ten
+// thousands and thousands together (0 to 99), in upper case; the fold makes
+// the M lower case and leaves the marks, which have its bit.
+consteval std::array<marked_piece, 4> make_apostrophus_high()
+{
+    std::array<marked_piece, 4> table{};
+    for (unsigned i = 0; i < 4; ++i)
+        for (unsigned n = 0; n < i; ++n)
+            add_marked_letter(table[i], top_rank(true), false, false);
+    return table;
+}
+
+consteval std::array<marked_piece, 100> make_apostrophus_low()
+{
+    std::array<marked_piece, 100> table{};
+    for (unsigned i = 0; i < 100; ++i) {
+        marked_piece &piece = table[i];
+        spell_below_top(i * 1000, top_rank(true), 0,
+                        [&piece](unsigned rank) { add_marked_letter(piece, rank, false, false); });
+    }
+    return table;
+}
+
+inline constexpr std::array<marked_piece, 4> apostrophus_high = make_apostrophus_high();
+inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophus_low();
+
+// spelled_numeral_to_chars() of N and the marked spellings at run time:
+// each of three parts looked up once, for the size and the bytes, and
+// copied in a few fixed moves. Always inlined, as the function that calls
+// it, so that a caller's loop picks the spelling once (called, the vinculum
+// in ASCII took a third longer).
+template <class Unsigned>
+[[gnu::always_inline]] inline std::to_chars_result marked_numeral_to_chars(char *first, char *last, Unsigned value,
+                                                                         bool lower, marks m) noexcept
+{
+    const char fold = lower ? 'a' - 'A' : 0;
+    const auto room = static_cast<std::uintmax_t>(last - first);
+    if (value == 0) {
+        if (room == 0)
+            return {last, std::errc::value_too_large};
+        *first = static_cast<char>(zero_letter | fold);
+        return {first + 1, std::errc{}};
+    }
+    if (value < 4000) {
+        const auto thousands = value / 1000u;
+        const plain_numeral &rest = plain_numerals[as<std::size_t>(value % 1000u)];
+        if (as<std::uintmax_t>(thousands) + rest.length > room)
+            return {last, std::errc::value_too_large};
+        return {copy_plain_numeral(first, thousands, rest, fold), std::errc{}};
+    }
+    const short_numeral &units = short_numerals[as<std::size_t>(value % 1000u)];
+    if (m == marks::apostrophus) {
+        const marked_piece &high = apostrophus_high[as<std::size_t>(value / 100'000u)];
+        const marked_piece &low = apostrophus_low[as<std::size_t>(value / 1000u % 100u)];
+        if (std::uintmax_t{high.size} + low.size + units.length > room)
+            return {last, std::errc::value_too_large};
+        char *out = copy_folded(first, high.bytes.data(), high.size, fold);
+        out = copy_folded(out, low.bytes.data(), low.size, fold);
+        return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
+    }
+    const auto thousands = as<std::size_t>(value / 1000u);
+    const bool underscore = m == marks::underscore;
+    const std::size_t case_offset = lower ? 1 : 0;
+    const marked_piece &high = (underscore ? underscored_high : barred_high)[case_offset * 40 + thousands / 100u];
+    const marked_piece &low = (underscore ? underscored_low : barred_low)[case_offset * 100 + thousands % 100u];
+    if (std::uintmax_t{high.size} + low.size + units.length > room)
+        return {last, std::errc::value_too_large};
+    char *out = copy_folded(first, high.bytes.data(), high.size, 0);
+    out = copy_folded(out, low.bytes.data(), low.size, 0);
+    return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
+}
+
 // numeral_to_chars() below, in a spelling other than the plain one.
 template <class Unsigned>
-constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                                     bool unicode_letters, unsigned concise,
-                                                     marks m = marks::none) noexcept
+[[gnu::always_inline]] constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value,
+                                                                            bool lower, bool unicode_letters,
+                                                                            unsigned concise,
+                                                                            marks m = marks::none) noexcept
 {
+    if (!std::is_constant_evaluated() && (m != marks::none || value == 0))
+        return marked_numeral_to_chars(first, last, value, lower, m);
     if (numeral_bytes(value, unicode_letters, concise, m) > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
     return {write_numeral(first, value, lower, unicode_letters, concise, m), std::errc{}};
 }
 
+// numeral_to_chars() below in Unicode's letters or a concise form: seldom
+// asked for and long, out of line, so that it takes nothing of the budget
+// by which the compiler inlines the plain and marked writers beside it.
+template <class Unsigned>
+[[gnu::noinline]] constexpr std::to_chars_result lettered_numeral_to_chars(char *first, char *last, Unsigned value,
+                                                                         bool lower, bool unicode_letters,
+                                                                         unsigned concise) noexcept
+{
+    return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
+}
+
+// numeral_to_chars() below of the plain spelling at run time: one lookup of
+// the plain numerals' table for the size and the letters.
+template <class Unsigned>
+inline std::to_chars_result plain_numeral_to_chars(char *first, char *last, Unsigned value, bool lower) noexcept
+{
+    const auto thousands = value / 1000u;
+    const plain_numeral &rest = plain_numerals[as<std::size_t>(value % 1000u)];
+    if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
+        return {last, std::errc::value_too_large};
+    return {copy_plain_numeral(first, thousands, rest, lower ? 'a' - 'A' : 0), std::errc{}};
+}
+
 // write_numeral() into [first, last), as to_chars() does: {end, errc{}},
 // or {last, errc::value_too_large} with nothing written when the numeral
-// does not fit. The plain spelling looks its table up once for the size and
-// the letters, and the other spellings are a call of their own, so that
-// this stays small enough to be inlined in a caller's loop.
+// does not fit. The plain spelling at run time and the other spellings are
+// each a call of their own, so that this stays small enough to be inlined
+// in a caller's loop.
 template <class Unsigned>
 constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
                                              bool unicode_letters, unsigned concise) noexcept
 {
     if (unicode_letters || concise != 0)
-        return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
-    if (!std::is_constant_evaluated()) {
-        const auto thousands = value / 1000u;
-        const plain_numeral &rest = plain_numerals[as<std::size_t>(value % 1000u)];
-        if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
-            return {last, std::errc::value_too_large};
-        return {copy_plain_numeral(first, thousands, rest, lower ? 'a' - 'A' : 0), std::errc{}};
-    }
+        return lettered_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
+    if (!std::is_constant_evaluated())
+        return plain_numeral_to_chars(first, last, value, lower);
     const auto thousands = value / 1000u;
     const short_numeral &rest = short_numerals[as<std::size_t>(value % 1000u)];
     if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
