@@ -289,44 +289,50 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
     return out;
 }
 
-// Writes thousands letters M, then the letters of numeral, each ORed with
-// fold, into a char buffer at run time, and returns the end; writes no byte
-// past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
-// its M among them, in two moves; from 16 on, the entry ends it in one move
-// of 16 bytes, whose first, the length, the run of M written after it
-// overwrites.
-inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain_numeral &numeral, char fold) noexcept
+// Writes the last size bytes (up to 15) of numeral's entry, its letters
+// and as many M before them as size leaves, each ORed with fold, into a
+// char buffer at run time, and returns the end: two moves, overlapping.
+// Apart from copy_plain_numeral(), so that a caller below 4000 (ltorom())
+// has no call of memset() to save registers for.
+inline char *copy_plain_tail(char *out, std::size_t size, const plain_numeral &numeral, char fold) noexcept
 {
     static_assert(sizeof(plain_numeral) == 16);
     const auto entry = reinterpret_cast<const char *>(&numeral);
-    const auto move = [fold](char *to, const char *from, std::size_t width) {
-        move_folded(to, from, width, fold);
-    };
-    const std::uintmax_t total = thousands + numeral.length;
-    if (total >= 16) {
-        char *const end = out + total;
-        move(end - 16, entry, 8);
-        move(end - 8, entry + 8, 8);
-        // The count as the pointers' difference: from total - 15, whose
-        // bound g++ saw in a caller's buffer, it wrote rep stosq inline,
-        // four times slower here than memset() for hundreds of bytes.
-        std::memset(out, upper_letter(7) | fold, as<std::size_t>(end - 15 - out));
-        return end;
-    }
-    const auto size = as<std::size_t>(total);
     const char *from = entry + 16 - size;
-    if (size >= 8) { // two moves of 8, overlapping
-        move(out, from, 8);
-        move(out + size - 8, entry + 8, 8);
+    if (size >= 8) {
+        move_folded(out, from, 8, fold);
+        move_folded(out + size - 8, entry + 8, 8, fold);
     } else if (size >= 4) {
-        move(out, from, 4);
-        move(out + size - 4, entry + 12, 4);
+        move_folded(out, from, 4, fold);
+        move_folded(out + size - 4, entry + 12, 4, fold);
     } else if (size > 0) {
         out[0] = static_cast<char>(from[0] | fold);
         out[size / 2] = static_cast<char>(from[size / 2] | fold);
         out[size - 1] = static_cast<char>(entry[15] | fold);
     }
     return out + size;
+}
+
+// Writes thousands letters M, then the letters of numeral, each ORed with
+// fold, into a char buffer at run time, and returns the end; writes no byte
+// past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
+// its M among them; from 16 on, the entry ends it in one move of 16 bytes,
+// whose first, the length, the run of M written after it overwrites.
+inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain_numeral &numeral, char fold) noexcept
+{
+    const std::uintmax_t total = thousands + numeral.length;
+    if (total >= 16) {
+        const auto entry = reinterpret_cast<const char *>(&numeral);
+        char *const end = out + total;
+        move_folded(end - 16, entry, 8, fold);
+        move_folded(end - 8, entry + 8, 8, fold);
+        // The count as the pointers' difference: from total - 15, whose
+        // bound g++ saw in a caller's buffer, it wrote rep stosq inline,
+        // four times slower here than memset() for hundreds of bytes.
+        std::memset(out, upper_letter(7) | fold, as<std::size_t>(end - 15 - out));
+        return end;
+    }
+    return copy_plain_tail(out, as<std::size_t>(total), numeral, fold);
 }
 
 // The writer: the numeral of value (1 or more, unsigned) at out, an output
