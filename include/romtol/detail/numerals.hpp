@@ -318,7 +318,7 @@ inline char *copy_plain_tail(char *out, std::size_t size, const plain_numeral &n
 // past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
 // its M among them; from 16 on, the entry ends it in one move of 16 bytes,
 // whose first, the length, the run of M written after it overwrites.
-inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain_numeral &numeral, char fold) noexcept
+[[gnu::always_inline]] inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain_numeral &numeral, char fold) noexcept
 {
     const std::uintmax_t total = thousands + numeral.length;
     if (total >= 16) {
@@ -461,42 +461,35 @@ constexpr void add_marked_letter(marked_piece &piece, unsigned rank, bool barred
 
 // The barred thousands of the vinculum in two pieces, in upper case then in
 // lower case: for thousands t, barred_high[t / 100] (its M and hundreds, up
-// to 39) and barred_low[t % 100] (its tens and units); the bar is U+0305
-// after each letter, or with underscore, '_' after the last.
-consteval std::array<marked_piece, 80> make_barred_high(bool underscore)
+// to 39) and barred_low[t % 100] (its tens and units).
+consteval std::array<marked_piece, 80> make_barred_high()
 {
     std::array<marked_piece, 80> table{};
     for (unsigned i = 0; i < 80; ++i) {
         marked_piece &piece = table[i];
         const bool lower = i >= 40;
         for (unsigned ms = i % 40 / 10; ms > 0; --ms)
-            add_marked_letter(piece, 7, !underscore, lower);
-        spell_below_top(i % 10 * 100, top_rank(false), 0, [&piece, underscore, lower](unsigned rank) {
-            add_marked_letter(piece, rank, !underscore, lower);
-        });
+            add_marked_letter(piece, 7, true, lower);
+        spell_below_top(i % 10 * 100, top_rank(false), 0,
+                        [&piece, lower](unsigned rank) { add_marked_letter(piece, rank, true, lower); });
     }
     return table;
 }
 
-consteval std::array<marked_piece, 200> make_barred_low(bool underscore)
+consteval std::array<marked_piece, 200> make_barred_low()
 {
     std::array<marked_piece, 200> table{};
     for (unsigned i = 0; i < 200; ++i) {
         marked_piece &piece = table[i];
         const bool lower = i >= 100;
-        spell_below_top(i % 100, top_rank(false), 0, [&piece, underscore, lower](unsigned rank) {
-            add_marked_letter(piece, rank, !underscore, lower);
-        });
-        if (underscore)
-            piece.bytes[piece.size++] = '_';
+        spell_below_top(i % 100, top_rank(false), 0,
+                        [&piece, lower](unsigned rank) { add_marked_letter(piece, rank, true, lower); });
     }
     return table;
 }
 
-inline constexpr std::array<marked_piece, 80> barred_high = make_barred_high(false);
-inline constexpr std::array<marked_piece, 200> barred_low = make_barred_low(false);
-inline constexpr std::array<marked_piece, 80> underscored_high = make_barred_high(true);
-inline constexpr std::array<marked_piece, 200> underscored_low = make_barred_low(true);
+inline constexpr std::array<marked_piece, 80> barred_high = make_barred_high();
+inline constexpr std::array<marked_piece, 200> barred_low = make_barred_low();
 
 // The apostrophus of the hundred thousands (0 to 3) and of the ten
 // thousands and thousands together (0 to 99), in upper case; the fold makes
@@ -524,14 +517,13 @@ consteval std::array<marked_piece, 100> make_apostrophus_low()
 inline constexpr std::array<marked_piece, 4> apostrophus_high = make_apostrophus_high();
 inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophus_low();
 
-// spelled_numeral_to_chars() of N and the marked spellings at run time:
-// each of three parts looked up once, for the size and the bytes, and
-// copied in a few fixed moves. Always inlined, as the function that calls
-// it, so that a caller's loop picks the spelling once (called, the vinculum
-// in ASCII took a third longer).
-template <class Unsigned>
-[[gnu::always_inline]] inline std::to_chars_result marked_numeral_to_chars(char *first, char *last, Unsigned value,
-                                                                         bool lower, marks m) noexcept
+// spelled_numeral_to_chars() of N and the marked spellings at run time, in
+// 32 bits, which hold every marked value: each of three parts looked up
+// once, for the size and the bytes, and copied in a few fixed moves. Out of
+// line, so that to_chars() stays small enough to be inlined for the classic
+// numeral.
+[[gnu::noinline]] inline std::to_chars_result marked_numeral_to_chars(char *first, char *last, std::uint32_t value,
+                                                                     bool lower, marks m) noexcept
 {
     const char fold = lower ? 'a' - 'A' : 0;
     const auto room = static_cast<std::uintmax_t>(last - first);
@@ -541,12 +533,12 @@ template <class Unsigned>
         *first = static_cast<char>(zero_letter | fold);
         return {first + 1, std::errc{}};
     }
-    if (value < 4000) {
-        const auto thousands = value / 1000u;
-        const plain_numeral &rest = plain_numerals[as<std::size_t>(value % 1000u)];
-        if (as<std::uintmax_t>(thousands) + rest.length > room)
+    if (value < 4000) { // the classic numeral, at most 15 bytes
+        const plain_numeral &rest = plain_numerals[value % 1000u];
+        const std::size_t size = value / 1000u + rest.length;
+        if (size > room)
             return {last, std::errc::value_too_large};
-        return {copy_plain_numeral(first, thousands, rest, fold), std::errc{}};
+        return {copy_plain_tail(first, size, rest, fold), std::errc{}};
     }
     const short_numeral &units = short_numerals[as<std::size_t>(value % 1000u)];
     if (m == marks::apostrophus) {
@@ -559,10 +551,26 @@ template <class Unsigned>
         return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
     }
     const auto thousands = as<std::size_t>(value / 1000u);
-    const bool underscore = m == marks::underscore;
+    if (m == marks::underscore) {
+        // From the one table of the short numerals: with the plain ones'
+        // beside it, the two tables did not fit in the level 1 cache.
+        const short_numeral &barred = short_numerals[thousands % 1000u];
+        const std::size_t barred_ms = thousands / 1000u; // at most 3
+        if (barred_ms + barred.length + 1 + units.length > room)
+            return {last, std::errc::value_too_large};
+        const char m_letter = static_cast<char>(upper_letter(7) | fold);
+        if (barred_ms > 0) {
+            first[0] = m_letter;
+            first[barred_ms / 2] = m_letter;
+            first[barred_ms - 1] = m_letter;
+        }
+        char *out = copy_folded(first + barred_ms, barred.letters.data(), barred.length, fold);
+        *out++ = '_';
+        return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
+    }
     const std::size_t case_offset = lower ? 1 : 0;
-    const marked_piece &high = (underscore ? underscored_high : barred_high)[case_offset * 40 + thousands / 100u];
-    const marked_piece &low = (underscore ? underscored_low : barred_low)[case_offset * 100 + thousands % 100u];
+    const marked_piece &high = barred_high[case_offset * 40 + thousands / 100u];
+    const marked_piece &low = barred_low[case_offset * 100 + thousands % 100u];
     if (std::uintmax_t{high.size} + low.size + units.length > room)
         return {last, std::errc::value_too_large};
     char *out = copy_folded(first, high.bytes.data(), high.size, 0);
@@ -572,13 +580,13 @@ template <class Unsigned>
 
 // numeral_to_chars() below, in a spelling other than the plain one.
 template <class Unsigned>
-[[gnu::always_inline]] constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value,
+constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value,
                                                                             bool lower, bool unicode_letters,
                                                                             unsigned concise,
                                                                             marks m = marks::none) noexcept
 {
-    if (!std::is_constant_evaluated() && (m != marks::none || value == 0))
-        return marked_numeral_to_chars(first, last, value, lower, m);
+    if (!std::is_constant_evaluated() && (m != marks::none || value == 0) && value <= max_vinculum)
+        return marked_numeral_to_chars(first, last, static_cast<std::uint32_t>(value), lower, m);
     if (numeral_bytes(value, unicode_letters, concise, m) > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
     return {write_numeral(first, value, lower, unicode_letters, concise, m), std::errc{}};
