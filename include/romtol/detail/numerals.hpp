@@ -580,16 +580,25 @@ inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophu
 
 // numeral_to_chars() below, in a spelling other than the plain one.
 template <class Unsigned>
-constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value,
-                                                                            bool lower, bool unicode_letters,
-                                                                            unsigned concise,
-                                                                            marks m = marks::none) noexcept
+constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
+                                                        bool unicode_letters, unsigned concise,
+                                                        marks m = marks::none) noexcept
 {
-    if (!std::is_constant_evaluated() && (m != marks::none || value == 0) && value <= max_vinculum)
-        return marked_numeral_to_chars(first, last, static_cast<std::uint32_t>(value), lower, m);
     if (numeral_bytes(value, unicode_letters, concise, m) > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
     return {write_numeral(first, value, lower, unicode_letters, concise, m), std::errc{}};
+}
+
+// spelled_numeral_to_chars() of N for 0 and of a marked spelling, for a
+// value that has a numeral in it (up to max_vinculum): at run time one call
+// of marked_numeral_to_chars(), which is all that to_chars() inlines of it.
+template <class Unsigned>
+constexpr std::to_chars_result marked_or_zero_to_chars(char *first, char *last, Unsigned value, bool lower,
+                                                       marks m) noexcept
+{
+    if (std::is_constant_evaluated())
+        return spelled_numeral_to_chars(first, last, value, lower, false, 0, m);
+    return marked_numeral_to_chars(first, last, static_cast<std::uint32_t>(value), lower, m);
 }
 
 // numeral_to_chars() below in Unicode's letters or a concise form: seldom
@@ -619,9 +628,9 @@ inline std::to_chars_result plain_numeral_to_chars(char *first, char *last, Unsi
 // or {last, errc::value_too_large} with nothing written when the numeral
 // does not fit. The plain spelling at run time and the other spellings are
 // each a call of their own, so that this stays small enough to be inlined
-// in a caller's loop.
+// in a caller's loop: always, as clang did not in to_chars() of a spelling.
 template <class Unsigned>
-constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
+[[gnu::always_inline]] constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
                                              bool unicode_letters, unsigned concise) noexcept
 {
     if (unicode_letters || concise != 0)
