@@ -140,8 +140,9 @@ TEST(large_writing, every_value_as_the_oracles_write_it)
 }
 
 // Every value in both cases into a larger buffer: in small letters, the
-// oracle's numeral with its letters lowered and the marks as they are; and
-// no byte written past the numeral.
+// oracle's numeral with its letters lowered and the marks as they are; no
+// byte written past the numeral; and into a buffer one byte short of it,
+// nothing at all.
 TEST(large_writing, every_value_in_either_case_and_nothing_past_it)
 {
     for (const large_numbers large : {vinculum, underscore, apostrophus}) {
@@ -161,6 +162,13 @@ TEST(large_writing, every_value_in_either_case_and_nothing_past_it)
                 ASSERT_EQ(r.ec, std::errc{}) << value;
                 ASSERT_EQ(std::string_view(text, r.ptr), *expected) << value;
                 ASSERT_TRUE(std::all_of(r.ptr, std::end(text), [](char c) { return c == '#'; })) << value;
+                // One byte short: nothing written.
+                std::fill(std::begin(text), std::end(text), '#');
+                char *const short_end = text + expected->size() - 1;
+                const auto refused = roman::to_chars(text, short_end, value, marked(large, letters));
+                ASSERT_EQ(refused.ec, std::errc::value_too_large) << value;
+                ASSERT_EQ(refused.ptr, short_end) << value;
+                ASSERT_TRUE(std::all_of(std::begin(text), std::end(text), [](char c) { return c == '#'; })) << value;
             }
         }
     }

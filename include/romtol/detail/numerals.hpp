@@ -299,7 +299,7 @@ inline char *copy_plain_tail(char *out, std::size_t size, const plain_numeral &n
     static_assert(sizeof(plain_numeral) == 16);
     const auto entry = reinterpret_cast<const char *>(&numeral);
     const char *from = entry + 16 - size;
-    if (size >= 8) {
+    if (size >= 8) [[likely]] { // most numerals to 3999
         move_folded(out, from, 8, fold);
         move_folded(out + size - 8, entry + 8, 8, fold);
     } else if (size >= 4) {
@@ -317,8 +317,10 @@ inline char *copy_plain_tail(char *out, std::size_t size, const plain_numeral &n
 // fold, into a char buffer at run time, and returns the end; writes no byte
 // past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
 // its M among them; from 16 on, the entry ends it in one move of 16 bytes,
-// whose first, the length, the run of M written after it overwrites.
-[[gnu::always_inline]] inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain_numeral &numeral, char fold) noexcept
+// whose first, the length, the run of M written after it overwrites. Always
+// inlined: at -O2, g++ called it from the classic writer's loop.
+[[gnu::always_inline]] inline char *copy_plain_numeral(char *out, std::uintmax_t thousands,
+                                                       const plain_numeral &numeral, char fold) noexcept
 {
     const std::uintmax_t total = thousands + numeral.length;
     if (total >= 16) {
@@ -517,8 +519,8 @@ consteval std::array<marked_piece, 100> make_apostrophus_low()
 inline constexpr std::array<marked_piece, 4> apostrophus_high = make_apostrophus_high();
 inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophus_low();
 
-// spelled_numeral_to_chars() of N and the marked spellings at run time, in
-// 32 bits, which hold every marked value: each of three parts looked up
+// marked_or_zero_to_chars() below at run time, in 32 bits, which hold every
+// marked value (the divisions are cheaper): each of three parts looked up
 // once, for the size and the bytes, and copied in a few fixed moves. Out of
 // line, so that to_chars() stays small enough to be inlined for the classic
 // numeral.
@@ -550,7 +552,7 @@ inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophu
         out = copy_folded(out, low.bytes.data(), low.size, fold);
         return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
     }
-    const auto thousands = as<std::size_t>(value / 1000u);
+    const std::uint32_t thousands = value / 1000u;
     if (m == marks::underscore) {
         // From the one table of the short numerals: with the plain ones'
         // beside it, the two tables did not fit in the level 1 cache.
@@ -630,8 +632,9 @@ inline std::to_chars_result plain_numeral_to_chars(char *first, char *last, Unsi
 // each a call of their own, so that this stays small enough to be inlined
 // in a caller's loop: always, as clang did not in to_chars() of a spelling.
 template <class Unsigned>
-[[gnu::always_inline]] constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                             bool unicode_letters, unsigned concise) noexcept
+[[gnu::always_inline]] constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value,
+                                                                    bool lower, bool unicode_letters,
+                                                                    unsigned concise) noexcept
 {
     if (unicode_letters || concise != 0)
         return lettered_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
