@@ -62,14 +62,11 @@ bool spelling_of(int flags, roman::spelling &s)
     // The common call, a classic numeral to 3999 in either case into a buffer
     // with room for it, does what roman::to_chars() does at run time: one
     // lookup of the plain numerals' table for the length and the letters,
-    // and their copy, which calls nothing. The NUL first, from the length at
-    // hand; the flags' case is a constant in each copy.
+    // and their copy, which calls nothing. The NUL first, from
+    // the length at hand; the flags' case is a constant in each copy.
     // Flattened, so that even at -O2 (Debian's flags) the copies are inlined
     // here rather than called.
-    // The flags and the value in one test: any other flag sets a bit past
-    // 3999, and value - 1 is below 3999 exactly for 1 to 3999.
-    const std::uint64_t other_flags = static_cast<unsigned>(flags & ~ROMTOL_LOWER);
-    if (((static_cast<std::uint64_t>(value) - 1) | (other_flags << 12)) < 3999) [[likely]] {
+    if ((flags & ~ROMTOL_LOWER) == 0 && value > 0 && value < 4000) [[likely]] {
         const auto v = static_cast<unsigned>(value);
         // v / 1000 as one multiply, exact below 4000 (4195 / 2^22 exceeds
         // 1 / 1000 by less than 1 / (1000 * 4000)): clang, knowing the

@@ -299,7 +299,7 @@ inline char *copy_plain_tail(char *out, std::size_t size, const plain_numeral &n
     static_assert(sizeof(plain_numeral) == 16);
     const auto entry = reinterpret_cast<const char *>(&numeral);
     const char *from = entry + 16 - size;
-    if (size >= 8) [[likely]] { // most numerals to 3999
+    if (size >= 8) {
         move_folded(out, from, 8, fold);
         move_folded(out + size - 8, entry + 8, 8, fold);
     } else if (size >= 4) {
