@@ -62,7 +62,7 @@ bool spelling_of(int flags, roman::spelling &s)
     // The common call, a classic numeral to 3999 in either case into a buffer
     // with room for it, does what roman::to_chars() does at run time: one
     // lookup of the plain numerals' table for the length and the letters,
-    // and their copy, which calls nothing below 4000. The NUL first, from
+    // and their copy, which calls nothing. The NUL first, from
     // the length at hand; the flags' case is a constant in each copy.
     // Flattened, so that even at -O2 (Debian's flags) the copies are inlined
     // here rather than called.
@@ -76,10 +76,11 @@ bool spelling_of(int flags, roman::spelling &s)
         const size_t length = thousands + size_t{rest.length};
         if (length < size) [[likely]] {
             buf[length] = '\0';
+            // Below 4000, at most 15 bytes: no run of M for memset().
             if (flags == 0) [[likely]]
-                roman::detail::copy_plain_numeral(buf, thousands, rest, 0);
+                roman::detail::copy_plain_tail(buf, length, rest, 0);
             else
-                roman::detail::copy_plain_numeral(buf, thousands, rest, 'a' - 'A');
+                roman::detail::copy_plain_tail(buf, length, rest, 'a' - 'A');
             return length;
         }
     }

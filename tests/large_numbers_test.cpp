@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "numeral_writer.hpp"
 #include "test_support.hpp"
@@ -133,6 +135,41 @@ TEST(large_writing, every_value_as_the_oracles_write_it)
         ASSERT_EQ(spelled(value, marked(underscore)), vinculum_oracle(value, true));
         if (value <= 399'999) {
             ASSERT_EQ(spelled(value, marked(apostrophus)), apostrophus_oracle(value));
+        }
+    }
+}
+
+// Every value in both cases into a larger buffer: in small letters, the
+// oracle's numeral with its letters lowered and the marks as they are; no
+// byte written past the numeral; and into a buffer one byte short of it,
+// nothing at all.
+TEST(large_writing, every_value_in_either_case_and_nothing_past_it)
+{
+    for (const large_numbers large : {vinculum, underscore, apostrophus}) {
+        const long last = large == apostrophus ? 399'999 : 3'999'999;
+        for (long value = 1; value <= last; ++value) {
+            const std::string upper =
+                large == apostrophus ? apostrophus_oracle(value) : vinculum_oracle(value, large == underscore);
+            std::string lower = upper;
+            for (char &c : lower)
+                if (c >= 'A' && c <= 'Z')
+                    c = static_cast<char>(c - 'A' + 'a');
+            for (const auto &[letters, expected] : {std::pair{roman::letter_case::upper, &upper},
+                                                    std::pair{roman::letter_case::lower, &std::as_const(lower)}}) {
+                char text[64];
+                std::fill(std::begin(text), std::end(text), '#');
+                const auto r = roman::to_chars(text, text + sizeof text, value, marked(large, letters));
+                ASSERT_EQ(r.ec, std::errc{}) << value;
+                ASSERT_EQ(std::string_view(text, r.ptr), *expected) << value;
+                ASSERT_TRUE(std::all_of(r.ptr, std::end(text), [](char c) { return c == '#'; })) << value;
+                // One byte short: nothing written.
+                std::fill(std::begin(text), std::end(text), '#');
+                char *const short_end = text + expected->size() - 1;
+                const auto refused = roman::to_chars(text, short_end, value, marked(large, letters));
+                ASSERT_EQ(refused.ec, std::errc::value_too_large) << value;
+                ASSERT_EQ(refused.ptr, short_end) << value;
+                ASSERT_TRUE(std::all_of(std::begin(text), std::end(text), [](char c) { return c == '#'; })) << value;
+            }
         }
     }
 }

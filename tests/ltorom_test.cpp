@@ -79,4 +79,35 @@ TEST(ltorom, the_quick_path_writes_what_the_general_path_writes)
         check(value);
 }
 
+// The quick path tests the flags and the value at once: a flag other than
+// ROMTOL_LOWER with a value that, offset by that flag, would fall in 1 to
+// 3999 (or a value just outside it) takes the general path, which writes no
+// numeral for a negative value (EDOM) and none for an unknown flag (EINVAL).
+TEST(ltorom, other_flags_never_take_the_quick_path)
+{
+    static constexpr struct {
+        int flags;
+        int error;
+    } rows[] = {{ROMTOL_UNICODE, EDOM},
+                {ROMTOL_UNICODE | ROMTOL_LOWER, EDOM},
+                {ROMTOL_CONCISE(1), EDOM},
+                {ROMTOL_VINCULUM, EDOM},
+                {ROMTOL_APOSTROPHUS | ROMTOL_LOWER, EDOM},
+                {0x1000, EINVAL},
+                {1 << 30, EINVAL},
+                {INT_MIN, EINVAL},
+                {-2, EINVAL}};
+    for (const auto &row : rows) {
+        const long offset = static_cast<long>(static_cast<unsigned>(row.flags & ~ROMTOL_LOWER)) << 12;
+        for (const long value : {1 - offset, 14 - offset, 3999 - offset, -offset, 4000 - offset}) {
+            if (value > 0 && row.error == EDOM)
+                continue; // a numeral of its own in that spelling
+            const written w = write(value, 16, row.flags);
+            EXPECT_EQ(w.length, 0u) << value << " flags " << row.flags;
+            EXPECT_EQ(w.error, row.error) << value << " flags " << row.flags;
+            EXPECT_EQ(w.bytes[0], '\0') << value << " flags " << row.flags;
+        }
+    }
+}
+
 } // namespace

@@ -116,8 +116,8 @@ constexpr std::to_chars_result to_chars(char *first, char *last, T value, const 
     if (value <= 0 || s.concise > detail::max_concise || s.large != large_numbers::m_runs) {
         if (!detail::has_numeral(value, s))
             return {first, std::errc::invalid_argument};
-        return detail::spelled_numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), lower,
-                                                false, 0, static_cast<detail::marks>(s.large));
+        return detail::marked_or_zero_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), lower,
+                                               static_cast<detail::marks>(s.large));
     }
     return detail::numeral_to_chars(first, last, detail::as<std::make_unsigned_t<T>>(value), lower,
                                     s.letters_from == script::unicode, s.concise);

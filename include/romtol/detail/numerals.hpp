@@ -224,8 +224,9 @@ constexpr std::uintmax_t marked_numeral_bytes(Unsigned value, marks m) noexcept
 }
 
 // Copies width bytes (at most 8) from source to to at run time, each ORed
-// with fold, in one load and one store.
-inline void move_folded(char *to, const char *source, std::size_t width, char fold) noexcept
+// with fold, in one load and one store. This and copy_folded() are always
+// inlined: g++ -O3 called them out of line from the marked writers.
+[[gnu::always_inline]] inline void move_folded(char *to, const char *source, std::size_t width, char fold) noexcept
 {
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, source, width);
@@ -236,7 +237,7 @@ inline void move_folded(char *to, const char *source, std::size_t width, char fo
 // Copies size bytes (at most 32) from source to to at run time, each ORed
 // with fold, in a few moves that overlap rather than a loop of bytes; reads
 // and writes no byte outside the size bytes of each.
-inline char *copy_folded(char *to, const char *source, std::size_t size, char fold) noexcept
+[[gnu::always_inline]] inline char *copy_folded(char *to, const char *source, std::size_t size, char fold) noexcept
 {
     if (size >= 16) { // four moves of 8, the last two overlapping the first
         move_folded(to, source, 8, fold);
@@ -288,44 +289,52 @@ constexpr Out copy_short_numeral(Out out, std::uintmax_t thousands, const short_
     return out;
 }
 
-// Writes thousands letters M, then the letters of numeral, each ORed with
-// fold, into a char buffer at run time, and returns the end; writes no byte
-// past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
-// its M among them, in two moves; from 16 on, the entry ends it in one move
-// of 16 bytes, whose first, the length, the run of M written after it
-// overwrites.
-inline char *copy_plain_numeral(char *out, std::uintmax_t thousands, const plain_numeral &numeral, char fold) noexcept
+// Writes the last size bytes (up to 15) of numeral's entry, its letters
+// and as many M before them as size leaves, each ORed with fold, into a
+// char buffer at run time, and returns the end: two moves, overlapping.
+// Apart from copy_plain_numeral(), so that a caller below 4000 (ltorom())
+// has no call of memset() to save registers for.
+inline char *copy_plain_tail(char *out, std::size_t size, const plain_numeral &numeral, char fold) noexcept
 {
     static_assert(sizeof(plain_numeral) == 16);
     const auto entry = reinterpret_cast<const char *>(&numeral);
-    const auto move = [fold](char *to, const char *from, std::size_t width) {
-        move_folded(to, from, width, fold);
-    };
-    const std::uintmax_t total = thousands + numeral.length;
-    if (total >= 16) {
-        char *const end = out + total;
-        move(end - 16, entry, 8);
-        move(end - 8, entry + 8, 8);
-        // The count as the pointers' difference: from total - 15, whose
-        // bound g++ saw in a caller's buffer, it wrote rep stosq inline,
-        // four times slower here than memset() for hundreds of bytes.
-        std::memset(out, upper_letter(7) | fold, as<std::size_t>(end - 15 - out));
-        return end;
-    }
-    const auto size = as<std::size_t>(total);
     const char *from = entry + 16 - size;
-    if (size >= 8) { // two moves of 8, overlapping
-        move(out, from, 8);
-        move(out + size - 8, entry + 8, 8);
+    if (size >= 8) {
+        move_folded(out, from, 8, fold);
+        move_folded(out + size - 8, entry + 8, 8, fold);
     } else if (size >= 4) {
-        move(out, from, 4);
-        move(out + size - 4, entry + 12, 4);
+        move_folded(out, from, 4, fold);
+        move_folded(out + size - 4, entry + 12, 4, fold);
     } else if (size > 0) {
         out[0] = static_cast<char>(from[0] | fold);
         out[size / 2] = static_cast<char>(from[size / 2] | fold);
         out[size - 1] = static_cast<char>(entry[15] | fold);
     }
     return out + size;
+}
+
+// Writes thousands letters M, then the letters of numeral, each ORed with
+// fold, into a char buffer at run time, and returns the end; writes no byte
+// past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
+// its M among them; from 16 on, the entry ends it in one move of 16 bytes,
+// whose first, the length, the run of M written after it overwrites. Always
+// inlined: at -O2, g++ called it from the classic writer's loop.
+[[gnu::always_inline]] inline char *copy_plain_numeral(char *out, std::uintmax_t thousands,
+                                                       const plain_numeral &numeral, char fold) noexcept
+{
+    const std::uintmax_t total = thousands + numeral.length;
+    if (total >= 16) {
+        const auto entry = reinterpret_cast<const char *>(&numeral);
+        char *const end = out + total;
+        move_folded(end - 16, entry, 8, fold);
+        move_folded(end - 8, entry + 8, 8, fold);
+        // The count as the pointers' difference: from total - 15, whose
+        // bound g++ saw in a caller's buffer, it wrote rep stosq inline,
+        // four times slower here than memset() for hundreds of bytes.
+        std::memset(out, upper_letter(7) | fold, as<std::size_t>(end - 15 - out));
+        return end;
+    }
+    return copy_plain_tail(out, as<std::size_t>(total), numeral, fold);
 }
 
 // The writer: the numeral of value (1 or more, unsigned) at out, an output
@@ -428,35 +437,209 @@ constexpr Out write_marked_numeral(Out out, Unsigned value, bool lower, marks m)
     return copy_short_numeral(out, 0, short_numerals[as<std::size_t>(value % 1000u)], fold);
 }
 
+// The pieces of the marked numerals that the writer copies at run time,
+// each up to 31 bytes in one entry.
+struct marked_piece {
+    std::array<char, 31> bytes;
+    unsigned char size;
+};
+
+// Appends the letter of rank, barred by U+0305 (in upper or lower case), or
+// the apostrophus's form of a rank past M.
+constexpr void add_marked_letter(marked_piece &piece, unsigned rank, bool barred, bool lower)
+{
+    const char fold = lower ? 'a' - 'A' : 0;
+    if (rank > 7) {
+        for (const char *f = apostrophus_forms[rank - 8]; *f != '\0'; ++f)
+            piece.bytes[piece.size++] = *f;
+        return;
+    }
+    piece.bytes[piece.size++] = static_cast<char>(upper_letter(rank) | fold);
+    if (barred) {
+        piece.bytes[piece.size++] = static_cast<char>(overline[0]);
+        piece.bytes[piece.size++] = static_cast<char>(overline[1]);
+    }
+}
+
+// The barred thousands of the vinculum in two pieces, in upper case then in
+// lower case: for thousands t, barred_high[t / 100] (its M and hundreds, up
+// to 39) and barred_low[t % 100] (its tens and units).
+consteval std::array<marked_piece, 80> make_barred_high()
+{
+    std::array<marked_piece, 80> table{};
+    for (unsigned i = 0; i < 80; ++i) {
+        marked_piece &piece = table[i];
+        const bool lower = i >= 40;
+        for (unsigned ms = i % 40 / 10; ms > 0; --ms)
+            add_marked_letter(piece, 7, true, lower);
+        spell_below_top(i % 10 * 100, top_rank(false), 0,
+                        [&piece, lower](unsigned rank) { add_marked_letter(piece, rank, true, lower); });
+    }
+    return table;
+}
+
+consteval std::array<marked_piece, 200> make_barred_low()
+{
+    std::array<marked_piece, 200> table{};
+    for (unsigned i = 0; i < 200; ++i) {
+        marked_piece &piece = table[i];
+        const bool lower = i >= 100;
+        spell_below_top(i % 100, top_rank(false), 0,
+                        [&piece, lower](unsigned rank) { add_marked_letter(piece, rank, true, lower); });
+    }
+    return table;
+}
+
+inline constexpr std::array<marked_piece, 80> barred_high = make_barred_high();
+inline constexpr std::array<marked_piece, 200> barred_low = make_barred_low();
+
+// The apostrophus of the hundred thousands (0 to 3) and of the ten
+// thousands and thousands together (0 to 99), in upper case; the fold makes
+// the M lower case and leaves the marks, which have its bit.
+consteval std::array<marked_piece, 4> make_apostrophus_high()
+{
+    std::array<marked_piece, 4> table{};
+    for (unsigned i = 0; i < 4; ++i)
+        for (unsigned n = 0; n < i; ++n)
+            add_marked_letter(table[i], top_rank(true), false, false);
+    return table;
+}
+
+consteval std::array<marked_piece, 100> make_apostrophus_low()
+{
+    std::array<marked_piece, 100> table{};
+    for (unsigned i = 0; i < 100; ++i) {
+        marked_piece &piece = table[i];
+        spell_below_top(i * 1000, top_rank(true), 0,
+                        [&piece](unsigned rank) { add_marked_letter(piece, rank, false, false); });
+    }
+    return table;
+}
+
+inline constexpr std::array<marked_piece, 4> apostrophus_high = make_apostrophus_high();
+inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophus_low();
+
+// marked_or_zero_to_chars() below at run time, in 32 bits, which hold every
+// marked value (the divisions are cheaper): each of three parts looked up
+// once, for the size and the bytes, and copied in a few fixed moves. Out of
+// line, so that to_chars() stays small enough to be inlined for the classic
+// numeral.
+[[gnu::noinline]] inline std::to_chars_result marked_numeral_to_chars(char *first, char *last, std::uint32_t value,
+                                                                     bool lower, marks m) noexcept
+{
+    const char fold = lower ? 'a' - 'A' : 0;
+    const auto room = static_cast<std::uintmax_t>(last - first);
+    if (value == 0) {
+        if (room == 0)
+            return {last, std::errc::value_too_large};
+        *first = static_cast<char>(zero_letter | fold);
+        return {first + 1, std::errc{}};
+    }
+    if (value < 4000) { // the classic numeral, at most 15 bytes
+        const plain_numeral &rest = plain_numerals[value % 1000u];
+        const std::size_t size = value / 1000u + rest.length;
+        if (size > room)
+            return {last, std::errc::value_too_large};
+        return {copy_plain_tail(first, size, rest, fold), std::errc{}};
+    }
+    const short_numeral &units = short_numerals[as<std::size_t>(value % 1000u)];
+    if (m == marks::apostrophus) {
+        const marked_piece &high = apostrophus_high[as<std::size_t>(value / 100'000u)];
+        const marked_piece &low = apostrophus_low[as<std::size_t>(value / 1000u % 100u)];
+        if (std::uintmax_t{high.size} + low.size + units.length > room)
+            return {last, std::errc::value_too_large};
+        char *out = copy_folded(first, high.bytes.data(), high.size, fold);
+        out = copy_folded(out, low.bytes.data(), low.size, fold);
+        return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
+    }
+    const std::uint32_t thousands = value / 1000u;
+    if (m == marks::underscore) {
+        // From the one table of the short numerals: with the plain ones'
+        // beside it, the two tables did not fit in the level 1 cache.
+        const short_numeral &barred = short_numerals[thousands % 1000u];
+        const std::size_t barred_ms = thousands / 1000u; // at most 3
+        if (barred_ms + barred.length + 1 + units.length > room)
+            return {last, std::errc::value_too_large};
+        const char m_letter = static_cast<char>(upper_letter(7) | fold);
+        if (barred_ms > 0) {
+            first[0] = m_letter;
+            first[barred_ms / 2] = m_letter;
+            first[barred_ms - 1] = m_letter;
+        }
+        char *out = copy_folded(first + barred_ms, barred.letters.data(), barred.length, fold);
+        *out++ = '_';
+        return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
+    }
+    const std::size_t case_offset = lower ? 1 : 0;
+    const marked_piece &high = barred_high[case_offset * 40 + thousands / 100u];
+    const marked_piece &low = barred_low[case_offset * 100 + thousands % 100u];
+    if (std::uintmax_t{high.size} + low.size + units.length > room)
+        return {last, std::errc::value_too_large};
+    char *out = copy_folded(first, high.bytes.data(), high.size, 0);
+    out = copy_folded(out, low.bytes.data(), low.size, 0);
+    return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
+}
+
 // numeral_to_chars() below, in a spelling other than the plain one.
 template <class Unsigned>
 constexpr std::to_chars_result spelled_numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                                     bool unicode_letters, unsigned concise,
-                                                     marks m = marks::none) noexcept
+                                                        bool unicode_letters, unsigned concise,
+                                                        marks m = marks::none) noexcept
 {
     if (numeral_bytes(value, unicode_letters, concise, m) > static_cast<std::uintmax_t>(last - first))
         return {last, std::errc::value_too_large};
     return {write_numeral(first, value, lower, unicode_letters, concise, m), std::errc{}};
 }
 
+// spelled_numeral_to_chars() of N for 0 and of a marked spelling, for a
+// value that has a numeral in it (up to max_vinculum): at run time one call
+// of marked_numeral_to_chars(), which is all that to_chars() inlines of it.
+template <class Unsigned>
+constexpr std::to_chars_result marked_or_zero_to_chars(char *first, char *last, Unsigned value, bool lower,
+                                                       marks m) noexcept
+{
+    if (std::is_constant_evaluated())
+        return spelled_numeral_to_chars(first, last, value, lower, false, 0, m);
+    return marked_numeral_to_chars(first, last, static_cast<std::uint32_t>(value), lower, m);
+}
+
+// numeral_to_chars() below in Unicode's letters or a concise form: seldom
+// asked for and long, out of line, so that it takes nothing of the budget
+// by which the compiler inlines the plain and marked writers beside it.
+template <class Unsigned>
+[[gnu::noinline]] constexpr std::to_chars_result lettered_numeral_to_chars(char *first, char *last, Unsigned value,
+                                                                         bool lower, bool unicode_letters,
+                                                                         unsigned concise) noexcept
+{
+    return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
+}
+
+// numeral_to_chars() below of the plain spelling at run time: one lookup of
+// the plain numerals' table for the size and the letters.
+template <class Unsigned>
+inline std::to_chars_result plain_numeral_to_chars(char *first, char *last, Unsigned value, bool lower) noexcept
+{
+    const auto thousands = value / 1000u;
+    const plain_numeral &rest = plain_numerals[as<std::size_t>(value % 1000u)];
+    if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
+        return {last, std::errc::value_too_large};
+    return {copy_plain_numeral(first, thousands, rest, lower ? 'a' - 'A' : 0), std::errc{}};
+}
+
 // write_numeral() into [first, last), as to_chars() does: {end, errc{}},
 // or {last, errc::value_too_large} with nothing written when the numeral
-// does not fit. The plain spelling looks its table up once for the size and
-// the letters, and the other spellings are a call of their own, so that
-// this stays small enough to be inlined in a caller's loop.
+// does not fit. The plain spelling at run time and the other spellings are
+// each a call of their own, so that this stays small enough to be inlined
+// in a caller's loop: always, as clang did not in to_chars() of a spelling.
 template <class Unsigned>
-constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value, bool lower,
-                                             bool unicode_letters, unsigned concise) noexcept
+[[gnu::always_inline]] constexpr std::to_chars_result numeral_to_chars(char *first, char *last, Unsigned value,
+                                                                    bool lower, bool unicode_letters,
+                                                                    unsigned concise) noexcept
 {
     if (unicode_letters || concise != 0)
-        return spelled_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
-    if (!std::is_constant_evaluated()) {
-        const auto thousands = value / 1000u;
-        const plain_numeral &rest = plain_numerals[as<std::size_t>(value % 1000u)];
-        if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
-            return {last, std::errc::value_too_large};
-        return {copy_plain_numeral(first, thousands, rest, lower ? 'a' - 'A' : 0), std::errc{}};
-    }
+        return lettered_numeral_to_chars(first, last, value, lower, unicode_letters, concise);
+    if (!std::is_constant_evaluated())
+        return plain_numeral_to_chars(first, last, value, lower);
     const auto thousands = value / 1000u;
     const short_numeral &rest = short_numerals[as<std::size_t>(value % 1000u)];
     if (as<std::uintmax_t>(thousands) + rest.length > static_cast<std::uintmax_t>(last - first))
