@@ -542,6 +542,21 @@ inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophu
             return {last, std::errc::value_too_large};
         return {copy_plain_tail(first, size, rest, fold), std::errc{}};
     }
+    if (m == marks::underscore) {
+        // The thousands (M included), an underscore, then the rest, each
+        // copied as the classic numeral below 4000 is, in two moves from one
+        // entry of the plain numerals: one table for both, which takes the
+        // level 1 cache alone (beside the short numerals' it did not fit).
+        const std::uint32_t thousands = value / 1000u;
+        const plain_numeral &barred = plain_numerals[thousands % 1000u];
+        const plain_numeral &rest = plain_numerals[value % 1000u];
+        const std::size_t barred_size = thousands / 1000u + barred.length; // at most 15
+        if (barred_size + 1 + rest.length > room)
+            return {last, std::errc::value_too_large};
+        char *out = copy_plain_tail(first, barred_size, barred, fold);
+        *out++ = '_';
+        return {copy_plain_tail(out, rest.length, rest, fold), std::errc{}};
+    }
     const short_numeral &units = short_numerals[as<std::size_t>(value % 1000u)];
     if (m == marks::apostrophus) {
         const marked_piece &high = apostrophus_high[as<std::size_t>(value / 100'000u)];
@@ -553,23 +568,6 @@ inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophu
         return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
     }
     const std::uint32_t thousands = value / 1000u;
-    if (m == marks::underscore) {
-        // From the one table of the short numerals: with the plain ones'
-        // beside it, the two tables did not fit in the level 1 cache.
-        const short_numeral &barred = short_numerals[thousands % 1000u];
-        const std::size_t barred_ms = thousands / 1000u; // at most 3
-        if (barred_ms + barred.length + 1 + units.length > room)
-            return {last, std::errc::value_too_large};
-        const char m_letter = static_cast<char>(upper_letter(7) | fold);
-        if (barred_ms > 0) {
-            first[0] = m_letter;
-            first[barred_ms / 2] = m_letter;
-            first[barred_ms - 1] = m_letter;
-        }
-        char *out = copy_folded(first + barred_ms, barred.letters.data(), barred.length, fold);
-        *out++ = '_';
-        return {copy_folded(out, units.letters.data(), units.length, fold), std::errc{}};
-    }
     const std::size_t case_offset = lower ? 1 : 0;
     const marked_piece &high = barred_high[case_offset * 40 + thousands / 100u];
     const marked_piece &low = barred_low[case_offset * 100 + thousands % 100u];
