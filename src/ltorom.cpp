@@ -67,21 +67,15 @@ bool spelling_of(int flags, roman::spelling &s)
     // Flattened, so that even at -O2 (Debian's flags) the copies are inlined
     // here rather than called.
     if ((flags & ~ROMTOL_LOWER) == 0 && value > 0 && value < 4000) [[likely]] {
-        const auto v = static_cast<unsigned>(value);
-        // v / 1000 as one multiply, exact below 4000 (4195 / 2^22 exceeds
-        // 1 / 1000 by less than 1 / (1000 * 4000)): clang, knowing the
-        // range, divides in four steps.
-        const unsigned thousands = (v * 4195u) >> 22;
-        const roman::detail::plain_numeral &rest = roman::detail::plain_numerals[v - thousands * 1000u];
-        const size_t length = thousands + size_t{rest.length};
-        if (length < size) [[likely]] {
-            buf[length] = '\0';
-            // Below 4000, at most 15 bytes: no run of M for memset().
+        // Below 4000, at most 15 bytes: no run of M for memset().
+        const auto numeral = roman::detail::plain_tail_below_4000(static_cast<std::uint32_t>(value));
+        if (numeral.size < size) [[likely]] {
+            buf[numeral.size] = '\0';
             if (flags == 0) [[likely]]
-                roman::detail::copy_plain_tail(buf, length, rest, 0);
+                roman::detail::copy_plain_tail(buf, numeral.size, *numeral.entry, 0);
             else
-                roman::detail::copy_plain_tail(buf, length, rest, 'a' - 'A');
-            return length;
+                roman::detail::copy_plain_tail(buf, numeral.size, *numeral.entry, 'a' - 'A');
+            return numeral.size;
         }
     }
     return spelled_ltorom(buf, size, value, flags);

@@ -313,6 +313,23 @@ inline char *copy_plain_tail(char *out, std::size_t size, const plain_numeral &n
     return out + size;
 }
 
+// The classic numeral of a value below 4000 at run time: the last size
+// bytes of one entry of the plain numerals, its M among them, for
+// copy_plain_tail(). The thousands by one multiply, exact below 4000
+// (4195 / 2^22 exceeds 1 / 1000 by less than 1 / (1000 * 4000)): clang,
+// knowing the range, divided in four steps.
+struct plain_tail {
+    const plain_numeral *entry;
+    std::size_t size;
+};
+
+[[gnu::always_inline]] inline plain_tail plain_tail_below_4000(std::uint32_t value) noexcept
+{
+    const std::uint32_t thousands = (value * 4195u) >> 22;
+    const plain_numeral &entry = plain_numerals[value - thousands * 1000u];
+    return {&entry, thousands + std::size_t{entry.length}};
+}
+
 // Writes thousands letters M, then the letters of numeral, each ORed with
 // fold, into a char buffer at run time, and returns the end; writes no byte
 // past the numeral's. Up to 15 bytes, the numeral is the entry's last bytes,
@@ -536,26 +553,23 @@ inline constexpr std::array<marked_piece, 100> apostrophus_low = make_apostrophu
         return {first + 1, std::errc{}};
     }
     if (value < 4000) { // the classic numeral, at most 15 bytes
-        const plain_numeral &rest = plain_numerals[value % 1000u];
-        const std::size_t size = value / 1000u + rest.length;
-        if (size > room)
+        const plain_tail numeral = plain_tail_below_4000(value);
+        if (numeral.size > room)
             return {last, std::errc::value_too_large};
-        return {copy_plain_tail(first, size, rest, fold), std::errc{}};
+        return {copy_plain_tail(first, numeral.size, *numeral.entry, fold), std::errc{}};
     }
     if (m == marks::underscore) {
         // The thousands (M included), an underscore, then the rest, each
         // copied as the classic numeral below 4000 is, in two moves from one
         // entry of the plain numerals: one table for both, which takes the
         // level 1 cache alone (beside the short numerals' it did not fit).
-        const std::uint32_t thousands = value / 1000u;
-        const plain_numeral &barred = plain_numerals[thousands % 1000u];
-        const plain_numeral &rest = plain_numerals[value % 1000u];
-        const std::size_t barred_size = thousands / 1000u + barred.length; // at most 15
-        if (barred_size + 1 + rest.length > room)
+        const plain_tail barred = plain_tail_below_4000(value / 1000u);
+        const plain_tail rest = plain_tail_below_4000(value % 1000u);
+        if (barred.size + 1 + rest.size > room)
             return {last, std::errc::value_too_large};
-        char *out = copy_plain_tail(first, barred_size, barred, fold);
+        char *out = copy_plain_tail(first, barred.size, *barred.entry, fold);
         *out++ = '_';
-        return {copy_plain_tail(out, rest.length, rest, fold), std::errc{}};
+        return {copy_plain_tail(out, rest.size, *rest.entry, fold), std::errc{}};
     }
     const short_numeral &units = short_numerals[as<std::size_t>(value % 1000u)];
     if (m == marks::apostrophus) {
