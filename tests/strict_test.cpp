@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(cases, strict_table, testing::Values(
     strict_case{"LL", 0},
     strict_case{"DD", 0},
     strict_case{"CMC", 0},
+    strict_case{"MMMMMMMMMMMMCMC", 0}, // after a run of M longer than a word
+    strict_case{"MMMMMMMMMMMMXIIII", 0},
     strict_case{"IIIIabc", 0},       // not read as III
     strict_case{"XIIII", 0},
     strict_case{"", 0},

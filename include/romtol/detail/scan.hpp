@@ -29,10 +29,9 @@ struct scan_result {
 
 // How many of the bytes from p on are M or m, up to last. Numerals of large
 // values are mostly M, and the strict reading takes their run eight bytes at
-// a time rather than a state step a letter. Out of line: inlined, its
-// constants took registers from the scanner's loop.
+// a time rather than a state step a letter.
 template <class Sentinel>
-[[gnu::noinline]] constexpr std::size_t top_letter_run(const char *p, Sentinel last) noexcept
+constexpr std::size_t top_letter_run(const char *p, Sentinel last) noexcept
 {
     const char *const first = p;
     if constexpr (std::same_as<Sentinel, const char *>) {
@@ -54,6 +53,9 @@ template <class Sentinel>
         ++p;
     return static_cast<std::size_t>(p - first);
 }
+
+template <class T, class Sentinel>
+constexpr scan_result<T> strict_scan_from_top_run(const char *p, Sentinel last, T total, bool out_of_range) noexcept;
 
 // Reads the run of digits of Script (ascii_script, or unicode_script of
 // unicode.hpp) that starts at first and ends at last or at the first
@@ -233,17 +235,10 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                 if (state <= strict_top) [[unlikely]] {
                     if (state == strict_malformed)
                         return {p, total, out_of_range, true};
-                    const std::size_t run = 1 + top_letter_run(p + 1, last);
-                    // An M after an M (the ASCII tables end with M).
-                    constexpr std::uintmax_t step = tables.step[width * (width - 1) + width - 1];
-                    if (!out_of_range) {
-                        const std::uintmax_t room = as<std::uintmax_t>(max) - as<std::uintmax_t>(total);
-                        const std::uintmax_t fit = run <= room / step ? run : room / step;
-                        total = as<T>(as<std::uintmax_t>(total) + fit * step);
-                        out_of_range = fit != run;
-                    }
-                    p += run;
-                    continue;
+                    // A tail call: a call that returned here would make
+                    // every scan save the registers that it keeps across
+                    // it, numerals to 3999 that never get here included.
+                    return strict_scan_from_top_run(p, last, total, out_of_range);
                 }
             } else if (state == strict_malformed) {
                 return {p + c.bad, total, out_of_range, true};
@@ -263,6 +258,31 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
         if (!tables.accepting[state / width])
             return {p, total, out_of_range, true};
     return {p, total, out_of_range, false};
+}
+
+// The strict ASCII scan on from p, where a run of M starts past MMM: all
+// read so far is M, and the run is taken whole, 1000 each, as many as fit
+// and past them out of range, as step by step; then the rest, as after any
+// M (the same states follow M and the start). Out of line, and so are the
+// run's constants, which took registers from the scanner's loop.
+template <class T, class Sentinel>
+[[gnu::noinline]] constexpr scan_result<T> strict_scan_from_top_run(const char *p, Sentinel last, T total,
+                                                                   bool out_of_range) noexcept
+{
+    constexpr auto &tables = ascii_script::tables;
+    constexpr unsigned top = tables.width - 1;
+    constexpr std::uintmax_t step = tables.step[tables.width * top + top]; // an M after an M
+    constexpr auto max = std::numeric_limits<T>::max();
+    const std::size_t run = 1 + top_letter_run(p + 1, last);
+    if (!out_of_range) {
+        const std::uintmax_t room = as<std::uintmax_t>(max) - as<std::uintmax_t>(total);
+        const std::uintmax_t fit = run <= room / step ? run : room / step;
+        total = as<T>(as<std::uintmax_t>(total) + fit * step);
+        out_of_range = fit != run;
+    }
+    scan_result<T> rest = scan<T, true>(p + run, last, total, top);
+    rest.out_of_range = rest.out_of_range || out_of_range;
+    return rest;
 }
 
 // The result of from_chars() for a scan of [first, ...): the value stored
