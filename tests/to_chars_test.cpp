@@ -154,6 +154,22 @@ TEST(to_chars, agrees_with_an_independent_writer_up_to_3999)
     }
 }
 
+// The move of 16 bytes for buffers with room after the numeral writes what
+// to_chars() writes, and leaves the bytes before it alone.
+TEST(to_chars, the_padded_copy_agrees_with_to_chars_up_to_3999)
+{
+    for (std::uint32_t n = 1; n <= 3999; ++n) {
+        for (const bool upper : {true, false}) {
+            std::array<char, 1 + 16> text{};
+            text[0] = '<';
+            char *const end = roman::detail::copy_plain_tail_padded(
+                text.data() + 1, roman::detail::plain_tail_below_4000(n), upper ? 0 : 'a' - 'A');
+            ASSERT_EQ(text[0], '<') << n;
+            ASSERT_EQ(std::string_view(text.data() + 1, end), write_numeral(static_cast<int>(n), upper)) << n;
+        }
+    }
+}
+
 // Past 3999, a run of M and the numeral of the rest, in a range of exactly
 // the numeral's size with guard bytes on both sides: every value to 40,000,
 // where the run grows from a few letters to tens of them, and values spread

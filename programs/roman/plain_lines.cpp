@@ -9,6 +9,7 @@ namespace {
 // The longest result of a plain line with its terminator: the numeral of
 // 9999, MMMMMMMMMDCCCLXXXVIII; a number has 7 digits at most.
 constexpr std::size_t most_bytes = 9 + 12 + 1;
+static_assert(most_bytes >= 16, "room for copy_plain_tail_padded()'s move of 16 bytes");
 
 // Where the results go: into out's storage up to last, past which out is
 // flushed; and how many lines they are.
@@ -37,6 +38,7 @@ struct plain_output {
                                                           char terminator, plain_output &o)
 {
     const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
+    const char fold = letters == roman::letter_case::lower ? 'a' - 'A' : 0;
     for (; end - p > 4; ++o.count) {
         unsigned number = digit(p[0]);
         if (number - 1 > 8)
@@ -58,7 +60,13 @@ struct plain_output {
         }
         if (p[length] != terminator || !make_room(o))
             break;
-        o.to = roman::to_chars(o.to, o.to + most_bytes - 1, number, letters).ptr;
+        // Below 4000, with the buffer's room past the last result, the
+        // numeral in one move of 16 bytes (at -O3 half the time of a copy
+        // of its size); MMMM and on through to_chars().
+        if (number < 4000)
+            o.to = roman::detail::copy_plain_tail_padded(o.to, roman::detail::plain_tail_below_4000(number), fold);
+        else
+            o.to = roman::to_chars(o.to, o.to + most_bytes - 1, number, letters).ptr;
         *o.to++ = terminator;
         p += length + 1;
     }

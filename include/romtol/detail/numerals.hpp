@@ -130,9 +130,11 @@ struct plain_numeral {
     std::array<char, 15> letters; // right-aligned, after M
 };
 
-consteval std::array<plain_numeral, 1000> make_plain_numerals()
+// One entry more than the numerals, blank: what a move of 16 bytes from the
+// last numeral's first letter reads past it (copy_plain_tail_padded()).
+consteval std::array<plain_numeral, 1001> make_plain_numerals()
 {
-    std::array<plain_numeral, 1000> numerals{};
+    std::array<plain_numeral, 1001> numerals{};
     for (std::size_t n = 0; n < 1000; ++n) {
         const short_numeral &from = short_numerals[n];
         plain_numeral &to = numerals[n];
@@ -146,7 +148,7 @@ consteval std::array<plain_numeral, 1000> make_plain_numerals()
     return numerals;
 }
 
-inline constexpr std::array<plain_numeral, 1000> plain_numerals = make_plain_numerals();
+inline constexpr std::array<plain_numeral, 1001> plain_numerals = make_plain_numerals();
 
 // The bytes of the numeral of value (1 or more), of an unsigned type (in
 // its own width, a division by 1000 is cheaper for the narrower ones): a
@@ -328,6 +330,20 @@ struct plain_tail {
     const std::uint32_t thousands = (value * 4195u) >> 22;
     const plain_numeral &entry = plain_numerals[value - thousands * 1000u];
     return {&entry, thousands + std::size_t{entry.length}};
+}
+
+// The classic numeral below 4000 at out, each byte ORed with fold, in one
+// move of 16 bytes from its first letter on, with no branch on its size,
+// for a buffer with 16 bytes of room at out: past the numeral's own, the
+// bytes it writes are the next entry's and stand for nothing. Where a
+// caller has that room, as a program's output buffer does, the numeral
+// costs what a copy from a table of whole numerals costs.
+[[gnu::always_inline]] inline char *copy_plain_tail_padded(char *out, const plain_tail &numeral, char fold) noexcept
+{
+    const char *const from = reinterpret_cast<const char *>(numeral.entry + 1) - numeral.size;
+    move_folded(out, from, 8, fold);
+    move_folded(out + 8, from + 8, 8, fold);
+    return out + numeral.size;
 }
 
 // Writes thousands letters M, then the letters of numeral, each ORed with
