@@ -7,7 +7,9 @@
 
 // On a cache line of its own: where the linker happened to place it so that
 // the scanner's loop crossed a 64-byte boundary, long numerals took 40% longer
-// (same instructions, AMD EPYC).
+// (same instructions, AMD EPYC). The build aligns the loops of this file too
+// (CMakeLists.txt), as where the loop starts in the function is the
+// compiler's choice.
 [[gnu::aligned(64)]] long romtol(const char *nptr, char **endptr)
 {
     return roman::detail::strto_roman<long>(nptr, endptr);
