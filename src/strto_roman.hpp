@@ -33,8 +33,8 @@ namespace roman::detail {
 }
 
 // What does not fit: the type's maximum, and ERANGE. Out of line, as the
-// two paths below are, so that the common call, a numeral at the start
-// that fits, makes no call, and saves no registers for one.
+// reading after leading blanks below is, so that the common call, a numeral
+// at the start that fits, makes no call, and saves no registers for one.
 template <class T>
 [[gnu::noinline]] T out_of_range_value() noexcept
 {

@@ -130,8 +130,9 @@ constexpr scan_result<T> scan(const char *first, Sentinel last, T total = 0, uns
                     ++p;
                     // The strict loop g++ lays out straight only when told
                     // that the end of the text is the rare way out (at -O3,
-                    // from 2.1 to 1.4 times the time per byte of the classic
-                    // scan); the lenient loop, as it stands.
+                    // the strict reading of IV_VIII from 2.14 to 1.75 times
+                    // the classic numeral's time per byte); the lenient
+                    // loop, as it stands.
                     if constexpr (strict) {
                         if (p == last) [[unlikely]]
                             break;
